@@ -1,1 +1,27 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/AppOptions.h"
+#include "app/CheckContent.h"
+
+int main(int argc, char** argv) {
+    using tarnwick::app::AppOptions;
+    AppOptions o;
+    CLI::App cli{"Tarnwick: a roguelike auto-battler"};
+    cli.add_flag("--headless", o.headless, "no window, null renderer, fixed 1/60 s frames as fast as the CPU allows");
+    cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--data-dir", o.dataDir, "persistent data folder (else TARNWICK_DATA_DIR, else the per-user folder)");
+    cli.add_option("--content", o.contentDir, "the content folder (else the one beside the binary or in the source tree)");
+    cli.add_option("--seed", o.seed, "seeds the game's one random source");
+    cli.add_option("--screenshot", o.screenshot, "saves the last frame as PNG");
+    cli.add_flag("--check-content", o.checkContent,
+                 "loads the tables, checks every cross-reference, exits non-zero naming each problem");
+    CLI11_PARSE(cli, argc, argv);
+
+    o.contentDir = tarnwick::app::ResolveContentDir(o, argv[0]);
+    if (o.checkContent) return tarnwick::app::RunCheckContent(o.contentDir);
+    if (o.headless) return tarnwick::app::RunHeadless(o);
+    return tarnwick::app::RunWindowed(o);
+}

@@ -20,6 +20,15 @@ struct Vec2 {
     static constexpr Vec2 One() { return {1, 1}; }
 };
 
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+    constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: a 2D point is a 3D point at z 0
+    constexpr Vec2 XY() const { return {x, y}; }
+    constexpr bool operator==(const Vec3&) const = default;
+};
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color&) const = default;

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tarnwick::app {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<long long> frames;
+    std::string dataDir;
+    std::string contentDir;
+    std::optional<std::uint64_t> seed;
+    std::string screenshot;
+    bool checkContent = false;
+};
+
+// Folders resolved from the options, the environment and the install layout.
+std::string ResolveContentDir(const AppOptions& o, const char* argv0);
+std::string ResolveDataDir(const AppOptions& o);
+
+// Runs the game with a window; returns the process exit code. Falls back to headless without a display.
+int RunWindowed(const AppOptions& o);
+// Runs the game without a window on fixed 1/60 s frames.
+int RunHeadless(const AppOptions& o);
+
+}  // namespace tarnwick::app

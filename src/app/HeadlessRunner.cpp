@@ -1,0 +1,37 @@
+#include <cstdio>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "game/data/IDataModel.h"
+#include "game/frame/GameBoot.h"
+#include "game/frame/Tarnwick.h"
+
+namespace tarnwick::app {
+
+int RunHeadless(const AppOptions& o) {
+    engine::Engine engine;
+    BootGame(engine, BootOptions{o.contentDir, ResolveDataDir(o), o.seed});
+    auto* data = Tarnwick::Interface().GetModel<IDataModel>();
+    constexpr float kDelta = 1.f / 60.f;
+    bool announced = false;
+    for (long long frame = 0; !o.frames || frame < *o.frames; ++frame) {
+        engine.Frame(kDelta);
+        if (data->LoadFailed()) {
+            std::fprintf(stderr, "内容加载失败 (content failed to load):\n");
+            for (const auto& e : data->LoadErrors()) std::fprintf(stderr, "  %s\n", e.c_str());
+            return 2;
+        }
+        if (data->Loaded() && !announced) {
+            announced = true;
+            std::printf("tables loaded after %llu frames\n", static_cast<unsigned long long>(engine.GetTime().frameCount));
+        }
+    }
+    std::printf("ran %llu frames headless (%.2f s of game time)%s\n",
+                static_cast<unsigned long long>(engine.GetTime().frameCount), engine.GetTime().time,
+                data->Loaded() ? "" : "; tables not loaded yet");
+    return 0;
+}
+
+}  // namespace tarnwick::app

@@ -1,0 +1,7 @@
+#include "game/combat/DamageSystem.h"
+
+namespace tarnwick {
+
+void DamageSystem::OnInit() {}
+
+}  // namespace tarnwick

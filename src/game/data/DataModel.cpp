@@ -1,0 +1,7 @@
+#include "game/data/DataModel.h"
+
+namespace tarnwick {
+
+void DataModel::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/frame/ColorTool.h"
+
+namespace tarnwick {
+
+void ColorTool::OnInit() {}
+
+}  // namespace tarnwick

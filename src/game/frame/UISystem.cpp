@@ -1,0 +1,7 @@
+#include "game/frame/UISystem.h"
+
+namespace tarnwick {
+
+void UISystem::OnInit() {}
+
+}  // namespace tarnwick

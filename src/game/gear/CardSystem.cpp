@@ -1,0 +1,7 @@
+#include "game/gear/CardSystem.h"
+
+namespace tarnwick {
+
+void CardSystem::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/gear/EquipmentFunctionSystem.h"
+
+namespace tarnwick {
+
+void EquipmentFunctionSystem::OnInit() {}
+
+}  // namespace tarnwick

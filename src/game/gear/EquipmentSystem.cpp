@@ -1,0 +1,7 @@
+#include "game/gear/EquipmentSystem.h"
+
+namespace tarnwick {
+
+void EquipmentSystem::OnInit() {}
+
+}  // namespace tarnwick

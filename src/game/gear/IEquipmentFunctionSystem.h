@@ -1,0 +1,10 @@
+#pragma once
+#include "kit/Architecture.h"
+
+namespace tarnwick {
+
+class IEquipmentFunctionSystem : public kit::ISystem {
+public:
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/gear/ItemSystem.h"
+
+namespace tarnwick {
+
+void ItemSystem::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/gear/PotionSystem.h"
+
+namespace tarnwick {
+
+void PotionSystem::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/gear/UpgradeSystem.h"
+
+namespace tarnwick {
+
+void UpgradeSystem::OnInit() {}
+
+}  // namespace tarnwick

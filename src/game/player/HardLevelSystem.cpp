@@ -1,0 +1,7 @@
+#include "game/player/HardLevelSystem.h"
+
+namespace tarnwick {
+
+void HardLevelSystem::OnInit() {}
+
+}  // namespace tarnwick

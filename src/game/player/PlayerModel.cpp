@@ -1,0 +1,7 @@
+#include "game/player/PlayerModel.h"
+
+namespace tarnwick {
+
+void PlayerModel::OnInit() {}
+
+}  // namespace tarnwick

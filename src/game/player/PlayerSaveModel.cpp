@@ -1,0 +1,7 @@
+#include "game/player/PlayerSaveModel.h"
+
+namespace tarnwick {
+
+void PlayerSaveModel::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/player/ProfessionalSystem.h"
+
+namespace tarnwick {
+
+void ProfessionalSystem::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,11 @@
+#pragma once
+#include "game/player/IProfessionalSystem.h"
+
+namespace tarnwick {
+
+class ProfessionalSystem : public IProfessionalSystem {
+protected:
+    void OnInit() override;
+};
+
+}  // namespace tarnwick

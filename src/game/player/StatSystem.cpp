@@ -1,0 +1,7 @@
+#include "game/player/StatSystem.h"
+
+namespace tarnwick {
+
+void StatSystem::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/run/BattleSystem.h"
+
+namespace tarnwick {
+
+void BattleSystem::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/run/CreatEnemySystem.h"
+
+namespace tarnwick {
+
+void CreatEnemySystem::OnInit() {}
+
+}  // namespace tarnwick

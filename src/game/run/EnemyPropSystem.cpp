@@ -1,0 +1,7 @@
+#include "game/run/EnemyPropSystem.h"
+
+namespace tarnwick {
+
+void EnemyPropSystem::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,11 @@
+#pragma once
+#include "game/run/IEnemyPropSystem.h"
+
+namespace tarnwick {
+
+class EnemyPropSystem : public IEnemyPropSystem {
+protected:
+    void OnInit() override;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/run/EnemySystem.h"
+
+namespace tarnwick {
+
+void EnemySystem::OnInit() {}
+
+}  // namespace tarnwick

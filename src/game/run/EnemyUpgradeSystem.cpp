@@ -1,0 +1,7 @@
+#include "game/run/EnemyUpgradeSystem.h"
+
+namespace tarnwick {
+
+void EnemyUpgradeSystem::OnInit() {}
+
+}  // namespace tarnwick

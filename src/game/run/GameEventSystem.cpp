@@ -1,0 +1,7 @@
+#include "game/run/GameEventSystem.h"
+
+namespace tarnwick {
+
+void GameEventSystem::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/run/LevelSystem.h"
+
+namespace tarnwick {
+
+void LevelSystem::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/run/SettlementSystem.h"
+
+namespace tarnwick {
+
+void SettlementSystem::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/skills/SkillSystem.h"
+
+namespace tarnwick {
+
+void SkillSystem::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/skills/SkillWindowSystem.h"
+
+namespace tarnwick {
+
+void SkillWindowSystem::OnInit() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/skills/UseSkillSystem.h"
+
+namespace tarnwick {
+
+void UseSkillSystem::OnInit() {}
+
+}  // namespace tarnwick
