@@ -12,6 +12,8 @@ namespace tarnwick::app {
 
 int RunHeadless(const AppOptions& o) {
     engine::Engine engine;
+    // Loads complete in request order, so a seeded run replays frame for frame.
+    engine.Assets().SetSynchronous(true);
     BootGame(engine, BootOptions{o.contentDir, ResolveDataDir(o), o.seed});
     auto* data = Tarnwick::Interface().GetModel<IDataModel>();
     constexpr float kDelta = 1.f / 60.f;

@@ -46,7 +46,7 @@ void AssetCatalogue::Request(std::type_index kind, const std::string& address,
     job->address = address;
     job->done = std::move(done);
     auto it = kinds_.find(kind);
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     job->requestedAtPump = pumpCount_;
     ++inFlight_;
     if (it == kinds_.end()) {
@@ -55,6 +55,13 @@ void AssetCatalogue::Request(std::type_index kind, const std::string& address,
         return;
     }
     job->loader = it->second;
+    if (synchronous_) {
+        lock.unlock();
+        Run(*job);
+        lock.lock();
+        finished_.push_back(std::move(job));
+        return;
+    }
     todo_.push_back(std::move(job));
     // Two workers: loads overlap and may finish in any order, as on a device.
     if (workers_.size() < 2) workers_.emplace_back([this] { Worker(); });
@@ -70,17 +77,29 @@ void AssetCatalogue::Worker() {
             if (stopping_) return;
             job = std::move(todo_.front());
             todo_.pop_front();
+            ++working_;
         }
-        try {
-            job->result = job->loader(job->address, contentRoot_, job->error);
-        } catch (const std::exception& e) {
-            job->result = nullptr;
-            job->error = e.what();
-        }
-        if (!job->result && job->error.empty()) job->error = "not found";
+        Run(*job);
         std::lock_guard lock(mutex_);
         finished_.push_back(std::move(job));
+        --working_;
+        if (todo_.empty() && working_ == 0) idle_.notify_all();
     }
+}
+
+void AssetCatalogue::Run(Job& job) {
+    try {
+        job.result = job.loader(job.address, contentRoot_, job.error);
+    } catch (const std::exception& e) {
+        job.result = nullptr;
+        job.error = e.what();
+    }
+    if (!job.result && job.error.empty()) job.error = "not found";
+}
+
+void AssetCatalogue::WaitForWorkers() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return todo_.empty() && working_ == 0; });
 }
 
 void AssetCatalogue::Pump() {

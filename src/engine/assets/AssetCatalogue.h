@@ -64,6 +64,11 @@ public:
 
     // Delivers finished loads. Called once per frame by the engine.
     void Pump();
+    // Loads on the calling thread at request time (completion still waits for a later Pump), for
+    // reproducible headless runs and tests.
+    void SetSynchronous(bool on) { synchronous_ = on; }
+    // Blocks until the workers have finished every requested load (not delivered yet).
+    void WaitForWorkers();
     std::size_t Pending() const;
 
 private:
@@ -79,6 +84,7 @@ private:
     };
     void Request(std::type_index kind, const std::string& address, std::function<void(std::shared_ptr<void>)> done);
     void Worker();
+    void Run(Job& job);
 
     std::filesystem::path contentRoot_;
     std::unordered_map<std::type_index, ErasedLoader> kinds_;
@@ -86,6 +92,9 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::size_t working_ = 0;
+    bool synchronous_ = false;
     std::deque<std::shared_ptr<Job>> todo_;
     std::vector<std::shared_ptr<Job>> finished_;
     std::size_t inFlight_ = 0;
