@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/data/IDataModel.h"

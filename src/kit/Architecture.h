@@ -120,6 +120,9 @@ public:
     }
 
     EventBus& Bus() { return bus_; }
+    // Registration order, for start-up checks and tests.
+    const std::vector<IContainerObject*>& SystemsInOrder() const { return systemsOrder_; }
+    const std::vector<IContainerObject*>& ModelsInOrder() const { return modelsOrder_; }
     bool Initialized() const { return initialized_; }
 
 protected:
