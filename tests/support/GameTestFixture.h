@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Files.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/scene/Engine.h"

@@ -37,9 +37,10 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineScheduler::Entry* RoutineScheduler::FindEntry(RoutineId id) {
-    for (auto& e : entries_)
-        if (e.id == id) return &e;
-    return nullptr;
+    // Entries stay in id order: they are appended with rising ids and compaction keeps the order.
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const Entry& e, RoutineId v) { return e.id < v; });
+    return it != entries_.end() && it->id == id ? &*it : nullptr;
 }
 
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
