@@ -1,7 +1,61 @@
 #include "game/player/HardLevelSystem.h"
 
+#include <cassert>
+
+#include "game/frame/Events.h"
+#include "game/player/IPlayerSaveModel.h"
+#include "game/run/IProcessSystem.h"
+
 namespace tarnwick {
 
-void HardLevelSystem::OnInit() {}
+void HardLevelSystem::OnInit() {
+    processSystem_ = GetSystem<IProcessSystem>();
+    playerSaveModel_ = GetModel<IPlayerSaveModel>();
+    assert(processSystem_ && playerSaveModel_);
+}
+
+int HardLevelSystem::Read(Field normal, Field hard, Field dlc1) const {
+    const auto& save = playerSaveModel_->playerSave_OutGame;
+    switch (processSystem_->GameType) {
+        case 0: return save.*normal;
+        case 1: return save.*hard;
+        case 2: return save.*dlc1;
+        default: return 0;
+    }
+}
+
+void HardLevelSystem::Write(Field normal, Field hard, Field dlc1, int level) {
+    auto& save = playerSaveModel_->playerSave_OutGame;
+    // The profile never holds a level outside 0..50, whatever a restored run file says.
+    level = ClampHardLevel(level);
+    switch (processSystem_->GameType) {
+        case 0: save.*normal = level; break;
+        case 1: save.*hard = level; break;
+        case 2: save.*dlc1 = level; break;
+        default: break;
+    }
+    SendEvent(ChangeLevel{});
+    playerSaveModel_->SaveGame();
+}
+
+int HardLevelSystem::HardLevel() const {
+    return Read(&PlayerSave_outGame::HardLevel_Normal, &PlayerSave_outGame::HardLevel_Hard,
+                &PlayerSave_outGame::HardLevel_DLC1);
+}
+
+void HardLevelSystem::SetHardLevel(int level) {
+    Write(&PlayerSave_outGame::HardLevel_Normal, &PlayerSave_outGame::HardLevel_Hard,
+          &PlayerSave_outGame::HardLevel_DLC1, level);
+}
+
+int HardLevelSystem::UnlockHardLevel() const {
+    return Read(&PlayerSave_outGame::UnlockHardLevel_Normal, &PlayerSave_outGame::UnlockHardLevel_Hard,
+                &PlayerSave_outGame::UnlockHardLevel_DLC1);
+}
+
+void HardLevelSystem::SetUnlockHardLevel(int level) {
+    Write(&PlayerSave_outGame::UnlockHardLevel_Normal, &PlayerSave_outGame::UnlockHardLevel_Hard,
+          &PlayerSave_outGame::UnlockHardLevel_DLC1, level);
+}
 
 }  // namespace tarnwick

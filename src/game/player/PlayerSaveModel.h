@@ -1,11 +1,33 @@
 #pragma once
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Files.h"
 #include "game/player/IPlayerSaveModel.h"
 
 namespace tarnwick {
 
 class PlayerSaveModel : public IPlayerSaveModel {
+public:
+    using FileWriter = std::function<bool(const std::filesystem::path&, std::string_view)>;
+
+    // Files are written with the engine's atomic write; tests wrap it to count or break writes.
+    explicit PlayerSaveModel(FileWriter writer = engine::files::WriteAtomic);
+
+    bool SaveGame() override;
+    bool WriteRecord(std::string_view fileName, const FieldWalk& fields) override;
+    LoadOutcome ReadRecord(std::string_view fileName, const FieldWalk& fields) override;
+
 protected:
     void OnInit() override;
+
+private:
+    void CarryOverLegacyKeys();
+    void ClampHardLevels();
+    void CheckEquipment();
+
+    FileWriter writer_;
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 
 namespace tarnwick {
 
+// The kill counter needs nothing from anyone.
 void StatSystem::OnInit() {}
 
 }  // namespace tarnwick
