@@ -108,6 +108,10 @@ void Engine::NotifyLayerChanged(Node& n) {
     for (auto* m : moduleOrder_) m->OnNodeLayerChanged(n);
 }
 
+void Engine::NotifyParentChanged(Node& n) {
+    for (auto* m : moduleOrder_) m->OnNodeParentChanged(n);
+}
+
 void Engine::RunStarts() {
     // Starts may enable more components; those start in the same pass.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {

@@ -36,6 +36,8 @@ public:
     virtual void OnLateFrame() {}
     virtual void OnRender() {}
     virtual void OnNodeLayerChanged(Node& /*node*/) {}
+    // A node of the scene moved to another parent (SetParent): its world transform may have changed.
+    virtual void OnNodeParentChanged(Node& /*node*/) {}
 };
 
 // The scene and its frame loop. One per process in the game; tests make a fresh one each.
@@ -94,6 +96,7 @@ public:
     void UnregisterActive(Component& c);
     void QueueDestroy(Node& n);
     void NotifyLayerChanged(Node& n);
+    void NotifyParentChanged(Node& n);
 
 private:
     void RunStarts();

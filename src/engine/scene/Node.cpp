@@ -105,6 +105,7 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
     }
     SetEngineRecursive(newParent->engine_);
     RefreshActive(newParent->activeInHierarchy_);
+    if (engine_) engine_->NotifyParentChanged(*this);
 }
 
 Node* Node::FindChild(std::string_view name) const {
