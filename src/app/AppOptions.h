@@ -13,6 +13,12 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::string screenshot;
     bool checkContent = false;
+    // Presses the home screen's start button (after picking the game type and difficulty) or its
+    // continue button once the tables are loaded.
+    bool startRun = false;
+    std::optional<int> gameType;
+    std::optional<int> difficulty;
+    bool continueRun = false;
 };
 
 // Folders resolved from the options, the environment and the install layout.

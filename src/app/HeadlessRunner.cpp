@@ -8,6 +8,7 @@
 #include "game/data/IDataModel.h"
 #include "game/frame/GameBoot.h"
 #include "game/frame/Tarnwick.h"
+#include "game/run/RunCommandLine.h"
 
 namespace tarnwick::app {
 
@@ -19,8 +20,15 @@ int RunHeadless(const AppOptions& o) {
     auto* data = Tarnwick::Interface().GetModel<IDataModel>();
     constexpr float kDelta = 1.f / 60.f;
     bool announced = false;
+    bool reported = false;
+    RunAutostart autostart({o.startRun, o.gameType, o.difficulty, o.continueRun});
     for (long long frame = 0; !o.frames || frame < *o.frames; ++frame) {
         engine.Frame(kDelta);
+        autostart.After(engine);
+        if (!autostart.Report().empty() && !reported) {
+            reported = true;
+            std::printf("%s\n", autostart.Report().c_str());
+        }
         if (data->LoadFailed()) {
             std::fprintf(stderr, "内容加载失败 (content failed to load):\n");
             for (const auto& e : data->LoadErrors()) std::fprintf(stderr, "  %s\n", e.c_str());
@@ -34,6 +42,7 @@ int RunHeadless(const AppOptions& o) {
     std::printf("ran %llu frames headless (%.2f s of game time)%s\n",
                 static_cast<unsigned long long>(engine.GetTime().frameCount), engine.GetTime().time,
                 data->Loaded() ? "" : "; tables not loaded yet");
+    if (o.startRun || o.continueRun) std::printf("%s\n", DescribeRun().c_str());
     return 0;
 }
 

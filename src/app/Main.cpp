@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/CheckContent.h"
+#include "app/OffscreenRunner.h"
 
 int main(int argc, char** argv) {
     using tarnwick::app::AppOptions;
@@ -18,10 +19,19 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", o.screenshot, "saves the last frame as PNG");
     cli.add_flag("--check-content", o.checkContent,
                  "loads the tables, checks every cross-reference, exits non-zero naming each problem");
+    auto* startRun = cli.add_flag("--start-run", o.startRun,
+                                  "after the tables are loaded, picks the game type and difficulty and presses start");
+    cli.add_option("--game-type", o.gameType, "game type for --start-run: 0 normal, 1 hard, 2 omen")
+        ->check(CLI::Range(0, 2))
+        ->needs(startRun);
+    cli.add_option("--difficulty", o.difficulty, "difficulty for --start-run (0 to the highest unlocked)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(startRun);
+    cli.add_flag("--continue", o.continueRun, "presses the continue button once the tables are loaded")->excludes(startRun);
     CLI11_PARSE(cli, argc, argv);
 
     o.contentDir = tarnwick::app::ResolveContentDir(o, argv[0]);
     if (o.checkContent) return tarnwick::app::RunCheckContent(o.contentDir);
-    if (o.headless) return tarnwick::app::RunHeadless(o);
+    if (o.headless) return o.screenshot.empty() ? tarnwick::app::RunHeadless(o) : tarnwick::app::RunOffscreen(o);
     return tarnwick::app::RunWindowed(o);
 }

@@ -1,13 +1,59 @@
 #include <cstdio>
+#include <string>
 
 #include "app/AppOptions.h"
+#include "app/FrameCapture.h"
+#include "app/OffscreenRunner.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/UIModule.h"
+#include "game/data/IDataModel.h"
+#include "game/frame/GameBoot.h"
+#include "game/frame/Tarnwick.h"
+#include "game/run/RunCommandLine.h"
 
 namespace tarnwick::app {
 
-// The window comes with the renderer; until then the game runs headless.
+// The game in a resizable window on real time. It keeps running without focus; a content
+// failure stays on screen (the loading screen shows it) until the window is closed.
 int RunWindowed(const AppOptions& o) {
-    std::fprintf(stderr, "no window renderer in this build; running headless\n");
-    return RunHeadless(o);
+    std::string why;
+    auto window = engine::platform::Window::Open({"塔恩维克 Tarnwick", 1280, 720, true}, why);
+    if (!window) {
+        std::fprintf(stderr, "no display (%s); running headless\n", why.c_str());
+        return o.screenshot.empty() ? RunHeadless(o) : RunOffscreen(o);
+    }
+    engine::Engine engine;
+    auto& render = engine.Module<engine::render::RenderModule>();
+    render.SetRenderer(&window->Renderer());
+    auto& ui = engine.Module<engine::ui::UIModule>();
+    BootGame(engine, BootOptions{o.contentDir, ResolveDataDir(o), o.seed});
+    auto* data = Tarnwick::Interface().GetModel<IDataModel>();
+    if (!window->Renderer().HasFont()) std::fprintf(stderr, "the Chinese font is missing: install fonts-wqy-microhei\n");
+
+    engine::platform::FramePacer pacer;
+    RunAutostart autostart({o.startRun, o.gameType, o.difficulty, o.continueRun});
+    bool reported = false, started = false;
+    for (long long frame = 0; !o.frames || frame < *o.frames; ++frame) {
+        if (!window->PumpEvents(ui)) break;
+        if (!o.screenshot.empty() && o.frames && frame + 1 == *o.frames) render.RequestCapture();
+        engine.Frame(pacer.NextDelta());
+        autostart.After(engine);
+        if (!autostart.Report().empty() && !started) {
+            started = true;
+            std::printf("%s\n", autostart.Report().c_str());
+        }
+        if (data->LoadFailed() && !reported) {
+            reported = true;
+            std::fprintf(stderr, "内容加载失败 (content failed to load):\n");
+            for (const auto& e : data->LoadErrors()) std::fprintf(stderr, "  %s\n", e.c_str());
+        }
+        pacer.Wait();
+    }
+    if (!o.screenshot.empty() && !SaveScreenshot(render, o.screenshot)) return 1;
+    return data->LoadFailed() ? 2 : 0;
 }
 
 }  // namespace tarnwick::app

@@ -5,6 +5,7 @@
 #include "game/data/IDataModel.h"
 #include "game/frame/Events.h"
 #include "game/player/IGameContinueSystem.h"
+#include "game/player/IHardLevelSystem.h"
 #include "game/run/IProcessSystem.h"
 
 namespace tarnwick {
@@ -13,6 +14,7 @@ void GameStartButtom::Start() {
     gameContinueSystem_ = GetSystem<IGameContinueSystem>();
     processSystem_ = GetSystem<IProcessSystem>();
     dataModel_ = GetModel<IDataModel>();
+    hardLevelSystem_ = GetSystem<IHardLevelSystem>();
     RegisterEvent<BackToHomeEvent>([this](BackToHomeEvent) { canClick = true; }).UnRegisterWhenDestroyed(GetNode());
 }
 
@@ -31,8 +33,11 @@ void GameStartButtom::GameStartNow() {
 void GameStartButtom::GameContinue() {
     if (!canClick || !Ready()) return;
     canClick = false;
-    const int savedType = gameContinueSystem_->playerSave_InGame.GameType_inGame;
-    if (processSystem_->GameType != savedType) processSystem_->GameType = savedType;
+    const PlayerSave_inGame& saved = gameContinueSystem_->playerSave_InGame;
+    if (processSystem_->GameType != saved.GameType_inGame) processSystem_->GameType = saved.GameType_inGame;
+    // The run reset reads the starting health and mana from the difficulty row, so the saved
+    // difficulty must be chosen before it runs, not only by the restore after it.
+    if (saved.hasInGameFile && hardLevelSystem_) hardLevelSystem_->SetHardLevel(saved.HardLevel_inGame);
     processSystem_->StartOneGame(true);
 }
 

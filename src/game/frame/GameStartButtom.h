@@ -6,6 +6,7 @@ namespace tarnwick {
 class IGameContinueSystem;
 class IProcessSystem;
 class IDataModel;
+class IHardLevelSystem;
 
 // On the home screen's start and continue buttons.
 class GameStartButtom : public IControllerExtension {
@@ -25,6 +26,7 @@ private:
     IGameContinueSystem* gameContinueSystem_ = nullptr;
     IProcessSystem* processSystem_ = nullptr;
     IDataModel* dataModel_ = nullptr;
+    IHardLevelSystem* hardLevelSystem_ = nullptr;
 };
 
 }  // namespace tarnwick

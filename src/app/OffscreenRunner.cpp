@@ -1,0 +1,57 @@
+#include "app/OffscreenRunner.h"
+
+#include <cstdio>
+
+#include "app/FrameCapture.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Engine.h"
+#include "game/data/IDataModel.h"
+#include "game/frame/GameBoot.h"
+#include "game/frame/Tarnwick.h"
+#include "game/run/RunCommandLine.h"
+
+namespace tarnwick::app {
+
+int RunOffscreen(const AppOptions& o) {
+    auto renderer = engine::render::CreateOffscreenRenderer(1280, 720);
+    if (!renderer) {
+        std::fprintf(stderr, "no offscreen renderer; no screenshot\n");
+        return 1;
+    }
+    engine::Engine engine;
+    engine.Assets().SetSynchronous(true);
+    auto& render = engine.Module<engine::render::RenderModule>();
+    render.SetRenderer(renderer.get());
+    BootGame(engine, BootOptions{o.contentDir, ResolveDataDir(o), o.seed});
+    auto* data = Tarnwick::Interface().GetModel<IDataModel>();
+
+    constexpr float kDelta = 1.f / 60.f;
+    constexpr long long kAfterLoad = 30, kLongest = 600;
+    long long settledAt = -1;
+    RunAutostart autostart({o.startRun, o.gameType, o.difficulty, o.continueRun});
+    bool started = false;
+    for (long long frame = 0;; ++frame) {
+        const bool settled = data->Loaded() || data->LoadFailed();
+        if (settled && settledAt < 0) settledAt = frame;
+        const long long end = o.frames ? *o.frames : (settledAt >= 0 ? settledAt + kAfterLoad : kLongest);
+        if (frame >= end) break;
+        if (frame + 1 == end) render.RequestCapture();
+        engine.Frame(kDelta);
+        autostart.After(engine);
+        if (!autostart.Report().empty() && !started) {
+            started = true;
+            std::printf("%s\n", autostart.Report().c_str());
+        }
+    }
+    if (!o.screenshot.empty() && !SaveScreenshot(render, o.screenshot)) return 1;
+    if (data->LoadFailed()) {
+        std::fprintf(stderr, "内容加载失败 (content failed to load):\n");
+        for (const auto& e : data->LoadErrors()) std::fprintf(stderr, "  %s\n", e.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace tarnwick::app

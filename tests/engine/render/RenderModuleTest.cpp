@@ -1,0 +1,235 @@
+#include "engine/render/RenderModule.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Camera2D.h"
+#include "engine/render/FloatingText.h"
+#include "engine/render/ScreenFeedback.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine::render {
+namespace {
+
+// Frames drawn by the software renderer at 480 x 270: a quarter of the reference canvas, so one
+// output pixel is 4 canvas units and a world unit (100 reference pixels) is 25 pixels. Each test
+// runs with baked copies (the software way) and with direct scaled drawing (the GPU way).
+class RenderModuleTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        renderer_ = CreateOffscreenRenderer(480, 270);
+        ASSERT_TRUE(renderer_);
+        static_cast<SdlRenderer*>(renderer_.get())->SetBaking(GetParam());
+        render_ = &engine_.Module<RenderModule>();
+        render_->SetRenderer(renderer_.get());
+        Node* cam = engine_.CreateNode("Main Camera");
+        cam->AddComponent<Camera2D>()->background = {0, 0, 0, 1};
+        canvas_ = engine_.CreateNode("Canvas");
+        canvas_->AddComponent<ui::Canvas>();
+    }
+    const Pixels& Draw() {
+        render_->RequestCapture();
+        engine_.Frame(1.f / 60.f);
+        EXPECT_TRUE(render_->HasCapture());
+        return render_->Capture();
+    }
+    static std::array<int, 3> Rgb(const Pixels& p, int x, int y) {
+        const auto* c = p.At(x, y);
+        return {c[0], c[1], c[2]};
+    }
+    // A sprite of w x h pixels, left half one colour and right half another.
+    static std::shared_ptr<Sprite> TwoTone(int w, int h, std::array<std::uint8_t, 3> left, std::array<std::uint8_t, 3> right) {
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(w * h * 4));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                auto& c = x < w / 2 ? left : right;
+                std::uint8_t* p = &px[static_cast<std::size_t>((y * w + x) * 4)];
+                p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
+            }
+        return Sprite::FromPixels("two-tone", w, h, std::move(px));
+    }
+    Node* Ui(Node& parent, const char* name, Vec2 centre, Vec2 size, Color c) {
+        Node* n = parent.CreateChild(name);
+        auto& r = n->EnsureRect();
+        r.anchorMin = r.anchorMax = {0, 0};
+        r.anchoredPosition = centre;
+        r.sizeDelta = size;
+        n->AddComponent<ui::Image>()->color = c;
+        return n;
+    }
+
+    Engine engine_;
+    std::unique_ptr<Renderer> renderer_;
+    RenderModule* render_ = nullptr;
+    Node* canvas_ = nullptr;
+};
+
+using Rgb3 = std::array<int, 3>;
+
+TEST_P(RenderModuleTest, WorldSpritesFollowTheCameraFlipAndSortingOrder) {
+    // 20 x 10 pixels at 10 pixels per unit: 2 x 1 units, so 50 x 25 output pixels.
+    auto s = TwoTone(20, 10, {0, 255, 0}, {0, 0, 255});
+    s->pixelsPerUnit = 10;
+    Node* a = engine_.CreateNode("A");
+    auto* ar = a->AddComponent<SpriteRenderer>();
+    ar->sprite = s;
+    const Pixels& p1 = Draw();
+    EXPECT_EQ(Rgb(p1, 240 - 12, 135), (Rgb3{0, 255, 0}));
+    EXPECT_EQ(Rgb(p1, 240 + 12, 135), (Rgb3{0, 0, 255}));
+    EXPECT_EQ(Rgb(p1, 240 + 30, 135), (Rgb3{0, 0, 0}));
+
+    ar->flipX = true;
+    engine_.Find("Main Camera")->SetLocalPosition({1, 0});  // the world moves 25 pixels left
+    const Pixels& p2 = Draw();
+    EXPECT_EQ(Rgb(p2, 215 - 12, 135), (Rgb3{0, 0, 255}));
+    EXPECT_EQ(Rgb(p2, 215 + 12, 135), (Rgb3{0, 255, 0}));
+
+    // A red square (2 x 2 units at x 1) over A's right half, then under it by sorting order.
+    Node* b = engine_.CreateNode("B");
+    b->SetLocalPosition({1, 0});
+    auto red = TwoTone(20, 20, {255, 0, 0}, {255, 0, 0});
+    red->pixelsPerUnit = 10;
+    auto* br = b->AddComponent<SpriteRenderer>();
+    br->sprite = red;
+    EXPECT_EQ(Rgb(Draw(), 230, 135), (Rgb3{255, 0, 0})) << "same order: shown later, drawn later";
+    br->sortingOrder = -1;
+    const Pixels& p3 = Draw();
+    EXPECT_EQ(Rgb(p3, 230, 135), (Rgb3{0, 255, 0}));
+    EXPECT_EQ(Rgb(p3, 255, 135), (Rgb3{255, 0, 0}));
+}
+
+TEST_P(RenderModuleTest, TurnedAndTintedSpritesKeepTheirPicture) {
+    auto s = TwoTone(20, 10, {0, 255, 0}, {255, 255, 255});
+    s->pixelsPerUnit = 10;
+    Node* a = engine_.CreateNode("A");
+    a->SetLocalRotation(90);  // counter-clockwise: the left half ends at the bottom
+    auto* ar = a->AddComponent<SpriteRenderer>();
+    ar->sprite = s;
+    ar->color = {1, 0, 0, 1};
+    const Pixels& p = Draw();
+    EXPECT_EQ(Rgb(p, 240, 135 + 12), (Rgb3{0, 0, 0})) << "green times red";
+    EXPECT_EQ(Rgb(p, 240, 135 - 12), (Rgb3{255, 0, 0}));
+    EXPECT_EQ(Rgb(p, 240 + 20, 135 - 12), (Rgb3{0, 0, 0})) << "25 pixels wide now";
+    ar->color = {1, 1, 1, 0.5f};
+    a->SetLocalRotation(30);
+    const auto half = Rgb(Draw(), 240, 135 - 3);
+    EXPECT_NEAR(half[0], 128, 4);
+    EXPECT_NEAR(half[1], 128, 4);
+}
+
+TEST_P(RenderModuleTest, CanvasIsScaledToTheOutputAndMasksClip) {
+    Ui(*canvas_, "Red", {960, 540}, {400, 400}, {1, 0, 0, 1});  // 100 x 100 output pixels in the middle
+    Node* view = Ui(*canvas_, "View", {400, 540}, {200, 200}, {0, 0, 1, 1});
+    view->AddComponent<ui::RectMask>();
+    Ui(*view, "Inside", {100, 100}, {400, 100}, {0, 1, 0, 1});  // sticks out of the view left and right
+    const Pixels& p = Draw();
+    EXPECT_EQ(Rgb(p, 240, 135), (Rgb3{255, 0, 0}));
+    EXPECT_EQ(Rgb(p, 240 + 52, 135), (Rgb3{0, 0, 0}));
+    EXPECT_EQ(Rgb(p, 100, 135), (Rgb3{0, 255, 0}));
+    EXPECT_EQ(Rgb(p, 100, 135 - 20), (Rgb3{0, 0, 255}));
+    EXPECT_EQ(Rgb(p, 100 - 35, 135), (Rgb3{0, 0, 0})) << "clipped at the view's edge";
+
+    view->AddComponent<ui::CanvasGroup>()->alpha = 0.5f;
+    const auto half = Rgb(Draw(), 100, 135 - 20);
+    EXPECT_NEAR(half[2], 128, 3);
+}
+
+TEST_P(RenderModuleTest, MaterialRecoloursAndTextureOffsetWraps) {
+    auto s = TwoTone(20, 10, {255, 0, 0}, {0, 255, 0});
+    s->pixelsPerUnit = 10;
+    Node* a = engine_.CreateNode("A");
+    auto* ar = a->AddComponent<SpriteRenderer>();
+    ar->sprite = s;
+    ar->material = std::make_shared<Material>();
+    ar->material->SetMainTextureOffset({0.5f, 0});  // halves swap places
+    const Pixels& p1 = Draw();
+    EXPECT_EQ(Rgb(p1, 240 - 12, 135), (Rgb3{0, 255, 0}));
+    EXPECT_EQ(Rgb(p1, 240 + 12, 135), (Rgb3{255, 0, 0}));
+    ar->material->SetMainTextureOffset({0, 0});
+    ar->material->SetFloat("_NegativeAmount", 1);
+    const Pixels& p2 = Draw();
+    EXPECT_EQ(Rgb(p2, 240 - 12, 135), (Rgb3{0, 255, 255}));
+    ar->material->SetFloat("_NegativeAmount", 0);
+    ar->material->SetFloat("_HsvShift", 120);  // a changed parameter is seen at once
+    EXPECT_EQ(Rgb(Draw(), 240 - 12, 135), (Rgb3{0, 255, 0}));
+}
+
+TEST_P(RenderModuleTest, ChineseTextIsDrawnInTheGameFont) {
+    auto* sdl = dynamic_cast<SdlRenderer*>(renderer_.get());
+    ASSERT_TRUE(sdl && sdl->HasFont()) << "fonts-wqy-microhei must be installed";
+    Node* n = canvas_->CreateChild("Label");
+    auto& r = n->EnsureRect();
+    r.anchorMin = r.anchorMax = {0, 0};
+    r.anchoredPosition = {960, 540};
+    r.sizeDelta = {1600, 200};
+    auto* t = n->AddComponent<ui::Text>();
+    t->SetText("正在加载配置表");
+    t->fontSize = 120;
+    t->color = {1, 1, 0, 1};
+    t->alignment = ui::TextAnchor::MiddleCenter;
+    const Pixels& p = Draw();
+    int lit = 0, outside = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const auto* c = p.At(x, y);
+            const bool yellow = c[0] > 128 && c[1] > 128 && c[2] < 64;
+            const bool inRect = x >= 40 && x < 440 && y >= 110 && y < 160;
+            (inRect ? lit : outside) += yellow;
+        }
+    EXPECT_GT(lit, 600) << "seven ideographs of 30 pixels";
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_P(RenderModuleTest, ScreenFeedbackFlashesAndShakesOnRealTime) {
+    auto& fb = engine_.Module<ScreenFeedback>();
+    engine_.SetTimeScale(0);  // feedback still fades while the game is paused
+    fb.Flash({1, 0, 0, 1}, 0.5f);
+    fb.Shake(0.2f, 0.5f);
+    const auto early = Rgb(Draw(), 10, 10);
+    EXPECT_GT(early[0], 200);
+    EXPECT_NE(fb.ShakeOffset(), (Vec2{0, 0}));
+    EXPECT_LE(fb.ShakeOffset().Length(), 0.2f * 1.5f);
+    for (int i = 0; i < 30; ++i) engine_.Frame(1.f / 60.f);
+    EXPECT_EQ(Rgb(Draw(), 10, 10), (Rgb3{0, 0, 0}));
+    EXPECT_EQ(fb.ShakeOffset(), (Vec2{0, 0}));
+    EXPECT_FALSE(fb.Active());
+}
+
+TEST_P(RenderModuleTest, FloatingTextChannelsLookDifferent) {
+    Node* n = engine_.CreateNode("Fighter");
+    auto* e = n->AddComponent<FloatingTextEmitter>();
+    e->SetKind(FloatingTextEmitter::Kind::Damage);
+    e->SetText("-123");
+    for (int ch : {0, 2, 3}) {
+        e->SetChannel(ch);
+        e->Play({0, 0});
+    }
+    engine_.Frame(0.3f);
+    ASSERT_EQ(e->Floating().size(), 3u);
+    const auto l0 = e->LookOf(e->Floating()[0]), l2 = e->LookOf(e->Floating()[1]), l3 = e->LookOf(e->Floating()[2]);
+    EXPECT_GT(l0.position.y, 0) << "rises";
+    EXPECT_GT(l2.size, l0.size);
+    EXPECT_LT(l3.size, l0.size);
+    EXPECT_NE(l2.color, l0.color);
+    EXPECT_NE(l3.color, l0.color);
+    EXPECT_NE(l3.position.x, 0) << "drifts aside";
+    EXPECT_EQ(l0.position.x, 0);
+    engine_.Frame(0.25f);
+    engine_.Frame(0.25f);
+    engine_.Frame(0.25f);
+    EXPECT_TRUE(e->Floating().empty()) << "gone after its life";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, RenderModuleTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Baked" : "Direct"); });
+
+}  // namespace
+}  // namespace engine::render
