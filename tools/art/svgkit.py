@@ -1,0 +1,230 @@
+"""Small helpers for writing the game's SVG art.
+
+Everything stays inside what the nanosvg rasteriser of SDL2_image draws: plain shapes, paths,
+linear and radial gradients, group transforms and opacity. No text, filters, masks, CSS or <use>.
+"""
+import math
+
+
+def _n(v):
+    """A number, short: at most one decimal."""
+    r = round(float(v), 1)
+    if r == int(r):
+        return str(int(r))
+    return f"{r:.1f}"
+
+
+def _pc(v):
+    """A fraction of the bounding box as a percentage: nanosvg reads plain numbers there as pixels."""
+    return _n(float(v) * 100) + "%"
+
+
+# ---------------------------------------------------------------- colours
+
+def rgb(c):
+    c = c.lstrip("#")
+    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def hexc(t):
+    return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(v)))) for v in t)
+
+
+def mix(a, b, t):
+    """Colour between a (t=0) and b (t=1)."""
+    ra, rb = rgb(a), rgb(b)
+    return hexc(tuple(x + (y - x) * t for x, y in zip(ra, rb)))
+
+
+def dark(c, t=0.35):
+    return mix(c, "#000000", t)
+
+
+def light(c, t=0.35):
+    return mix(c, "#ffffff", t)
+
+
+class Paint(str):
+    """A url() paint that remembers the colour it stands for, so outlines can match it."""
+
+    def __new__(cls, text, base):
+        obj = str.__new__(cls, text)
+        obj.base = base
+        return obj
+
+
+def ink(c):
+    """The outline colour of a fill: the fill darkened and pushed towards warm black."""
+    c = getattr(c, "base", c)
+    return mix(mix(c, "#000000", 0.62), "#1d1420", 0.35)
+
+
+# ---------------------------------------------------------------- paths
+
+def smooth_closed(pts, k=1.0):
+    """A smooth closed outline through the points (Catmull-Rom turned into cubic curves)."""
+    n = len(pts)
+    d = [f"M{_n(pts[0][0])} {_n(pts[0][1])}"]
+    for i in range(n):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6 * k, p1[1] + (p2[1] - p0[1]) / 6 * k)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6 * k, p2[1] - (p3[1] - p1[1]) / 6 * k)
+        d.append(f"C{_n(c1[0])} {_n(c1[1])} {_n(c2[0])} {_n(c2[1])} {_n(p2[0])} {_n(p2[1])}")
+    return " ".join(d) + " Z"
+
+
+def smooth_open(pts, k=1.0):
+    """A smooth open line through the points."""
+    n = len(pts)
+    d = [f"M{_n(pts[0][0])} {_n(pts[0][1])}"]
+    for i in range(n - 1):
+        p0 = pts[i - 1] if i > 0 else pts[i]
+        p1, p2 = pts[i], pts[i + 1]
+        p3 = pts[i + 2] if i + 2 < n else pts[i + 1]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6 * k, p1[1] + (p2[1] - p0[1]) / 6 * k)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6 * k, p2[1] - (p3[1] - p1[1]) / 6 * k)
+        d.append(f"C{_n(c1[0])} {_n(c1[1])} {_n(c2[0])} {_n(c2[1])} {_n(p2[0])} {_n(p2[1])}")
+    return " ".join(d)
+
+
+def poly_d(pts, close=True):
+    d = "M" + " L".join(f"{_n(x)} {_n(y)}" for x, y in pts)
+    return d + (" Z" if close else "")
+
+
+def star_pts(cx, cy, r_out, r_in, n=5, rot=-90):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180 / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def arc_pts(cx, cy, r, a0, a1, steps=12):
+    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / steps)),
+             cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / steps))) for i in range(steps + 1)]
+
+
+# ---------------------------------------------------------------- elements
+
+def _attrs(kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        k = k.rstrip("_").replace("_", "-")
+        if isinstance(v, float) or isinstance(v, int) and not isinstance(v, bool):
+            v = _n(v)
+        out.append(f'{k}="{v}"')
+    return (" " + " ".join(out)) if out else ""
+
+
+def el(tag, **kw):
+    return f"<{tag}{_attrs(kw)}/>"
+
+
+def path(d, fill="none", **kw):
+    return el("path", d=d, fill=fill, **kw)
+
+
+def circle(cx, cy, r, fill, **kw):
+    return el("circle", cx=cx, cy=cy, r=r, fill=fill, **kw)
+
+
+def ellipse(cx, cy, rx, ry, fill, **kw):
+    return el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, **kw)
+
+
+def rect(x, y, w, h, fill, rx=None, **kw):
+    return el("rect", x=x, y=y, width=w, height=h, rx=rx, fill=fill, **kw)
+
+
+def line(x1, y1, x2, y2, stroke, width=2, **kw):
+    kw.setdefault("stroke_linecap", "round")
+    return el("line", x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=width, **kw)
+
+
+def polygon(pts, fill, **kw):
+    return path(poly_d(pts), fill=fill, **kw)
+
+
+def blob(pts, fill, k=1.0, **kw):
+    return path(smooth_closed(pts, k), fill=fill, **kw)
+
+
+def stroke_path(d, colour, width, **kw):
+    kw.setdefault("stroke_linecap", "round")
+    kw.setdefault("stroke_linejoin", "round")
+    return path(d, fill="none", stroke=colour, stroke_width=width, **kw)
+
+
+def g(children, transform=None, **kw):
+    body = "".join(c for c in flatten(children))
+    return f"<g{_attrs(dict(transform=transform, **kw))}>{body}</g>"
+
+
+def flatten(items):
+    for it in items:
+        if it is None:
+            continue
+        if isinstance(it, (list, tuple)):
+            yield from flatten(it)
+        else:
+            yield it
+
+
+
+
+# ---------------------------------------------------------------- documents
+
+class Doc:
+    """One SVG file: a size, gradient definitions and the drawing."""
+
+    def __init__(self, w, h, prefix="g"):
+        self.w, self.h = w, h
+        self.defs = []
+        self.body = []
+        self._count = 0
+        self.prefix = prefix
+
+    def _id(self):
+        self._count += 1
+        return f"{self.prefix}{self._count}"
+
+    @staticmethod
+    def _stops(stops):
+        return "".join(
+            el("stop", offset=_n(s[0]), stop_color=s[1], stop_opacity=(s[2] if len(s) > 2 else None))
+            for s in stops)
+
+    def linear(self, stops, x1=0, y1=0, x2=0, y2=1, units="objectBoundingBox"):
+        """A linear gradient; stops are (offset, colour[, opacity]). Returns its url()."""
+        gid = self._id()
+        c = _pc if units == "objectBoundingBox" else _n
+        self.defs.append(
+            f'<linearGradient id="{gid}" x1="{c(x1)}" y1="{c(y1)}" x2="{c(x2)}" y2="{c(y2)}" gradientUnits="{units}">'
+            f"{self._stops(stops)}</linearGradient>")
+        return Paint(f"url(#{gid})", stops[len(stops) // 2][1])
+
+    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, units="objectBoundingBox"):
+        gid = self._id()
+        # nanosvg puts an unset focus at the box corner; state it.
+        fx = cx if fx is None else fx
+        fy = cy if fy is None else fy
+        c = _pc if units == "objectBoundingBox" else _n
+        self.defs.append(
+            f'<radialGradient id="{gid}" cx="{c(cx)}" cy="{c(cy)}" r="{c(r)}" fx="{c(fx)}" fy="{c(fy)}" '
+            f'gradientUnits="{units}">{self._stops(stops)}</radialGradient>')
+        return Paint(f"url(#{gid})", stops[len(stops) // 2][1])
+
+    def add(self, *items):
+        self.body.extend(flatten(items))
+
+    def inner(self):
+        defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
+        return defs + "\n" + "\n".join(self.body)
+
+    def text(self):
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{_n(self.w)}" height="{_n(self.h)}" '
+                f'viewBox="0 0 {_n(self.w)} {_n(self.h)}">\n{self.inner()}\n</svg>\n')
