@@ -4,4 +4,8 @@ namespace tarnwick {
 
 void EquipmentFunctionSystem::OnInit() {}
 
+// The reactions arrive with the equipment functions; until then there are none to install or clear.
+void EquipmentFunctionSystem::EquipmentFunction(int) {}
+void EquipmentFunctionSystem::ClearFunction() {}
+
 }  // namespace tarnwick

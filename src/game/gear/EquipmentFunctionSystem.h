@@ -4,6 +4,10 @@
 namespace tarnwick {
 
 class EquipmentFunctionSystem : public IEquipmentFunctionSystem {
+public:
+    void EquipmentFunction(int equipmentID) override;
+    void ClearFunction() override;
+
 protected:
     void OnInit() override;
 };

@@ -5,6 +5,10 @@ namespace tarnwick {
 
 class IEquipmentFunctionSystem : public kit::ISystem {
 public:
+    // Installs the reactions of a weapon or armour.
+    virtual void EquipmentFunction(int equipmentID) = 0;
+    // Removes every installed reaction (every run start).
+    virtual void ClearFunction() = 0;
 };
 
 }  // namespace tarnwick

@@ -1,10 +1,13 @@
 #pragma once
 #include "kit/Architecture.h"
+#include "kit/ObservableValue.h"
 
 namespace tarnwick {
 
 class IPotionSystem : public kit::ISystem {
 public:
+    // The run's potion (0: none); set by the player fighter at run start and on continue.
+    kit::ObservableValue<int> potionID{0};
 };
 
 }  // namespace tarnwick

@@ -4,6 +4,9 @@
 namespace tarnwick {
 
 class ItemSystem : public IItemSystem {
+public:
+    int GetAnItem(int ter) override;
+
 protected:
     void OnInit() override;
 };

@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/WorldDrawable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Tween.h"
+
+namespace engine {
+class Node;
+}
+
+namespace tarnwick {
+
+// The fighter's sprites are SpriteRenderers on the nodes of its template.
+namespace look {
+void SetSprite(engine::Node* node, engine::render::SpritePtr sprite);
+void SetTint(engine::Node* node, engine::Color color);
+engine::Color Tint(const engine::Node* node);
+}  // namespace look
+
+// A label drawn in the world over a fighter ("TMP/Name", "TMP/Level", a bar's "Text").
+class FighterText : public engine::Component, public engine::render::WorldDrawable {
+  public:
+    engine::Color color{1, 1, 1, 1};
+    float size = 22;  // pixels of the reference screen
+    bool bold = false;
+    int sortingOrder = 20;
+
+    void SetText(std::string text) { text_ = std::move(text); }
+    const std::string& GetText() const { return text_; }
+
+    int SortingOrder() const override { return sortingOrder; }
+    float SortDepth() const override;
+    void DrawWorld(engine::render::WorldPainter& painter) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    std::string text_;
+};
+
+// A bar drawn in the world: a value out of a range, with a background behind the fill. Set jumps,
+// MoveTo runs there over a short time. The player's shield bar is a second one behind its HP bar.
+class FighterBar : public engine::Component, public engine::render::WorldDrawable {
+  public:
+    engine::Vec2 size{1.2f, 0.12f};  // world units
+    engine::Color fillColor{0.85f, 0.2f, 0.2f, 1};
+    engine::Color backColor{0.1f, 0.1f, 0.1f, 0.75f};
+    bool drawBack = true;
+    int sortingOrder = 18;
+    float moveSeconds = 0.3f;
+
+    void SetRange(float minValue, float maxValue);
+    void Set(float value);
+    void MoveTo(float value);
+    float Value() const { return value_; }
+    float MinValue() const { return min_; }
+    float MaxValue() const { return max_; }
+    // 0..1 of the range; 0 for an empty or broken range.
+    float Fraction() const;
+
+    int SortingOrder() const override { return sortingOrder; }
+    float SortDepth() const override;
+    void DrawWorld(engine::render::WorldPainter& painter) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    float min_ = 0, max_ = 1, value_ = 1;
+    engine::TweenHandle move_;
+};
+
+}  // namespace tarnwick
