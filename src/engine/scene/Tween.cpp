@@ -1068,7 +1068,9 @@ void TweenManager::Collect() {
     dirty_ = false;
     std::size_t w = 0;
     for (TweenCore* t : active_) {
-        if (t->nested) continue;
+        // A nested tween leaves the list here; one already freed with its sequence earlier in
+        // this pass must not stay in it, or its slot is handed out twice once reused.
+        if (t->nested || !t->inUse) continue;
         if (t->killed) {
             Release(*t);
             continue;

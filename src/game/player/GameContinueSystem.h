@@ -3,15 +3,50 @@
 
 namespace tarnwick {
 
+class IPlayerModel;
+class IPlayerSaveModel;
+class IProcessSystem;
+class IHardLevelSystem;
+class ILevelSystem;
+class IEnemyUpgradeSystem;
+class IPotionSystem;
+class ICardSystem;
+class IEquipmentFunctionSystem;
+class IUpgradeSystem;
+class IDataModel;
+class ItemData;
+
 class GameContinueSystem : public IGameContinueSystem {
 public:
     void SetNewSaveDataInGame() override;
-    void SaveGame() override;
-    void SaveWillGet() override;
+    bool SaveGame() override;
+    bool SaveWillGet() override;
     void ContinueGame() override;
+    bool HasSavedRun() const override { return hasSavedRun_; }
 
 protected:
     void OnInit() override;
+
+private:
+    void SaveStep();
+    // Steps 3 to 16 of a continue, on a record known to hold a run.
+    void Restore(PlayerSave_inGame save);
+    // A continue without a usable run file goes on as a new run with the equipment of the profile.
+    void StartOverFromProfile();
+
+    IEnemyUpgradeSystem* enemyUpgradeSystem_ = nullptr;
+    IPotionSystem* potionSystem_ = nullptr;
+    IProcessSystem* processSystem_ = nullptr;
+    IHardLevelSystem* hardLevelSystem_ = nullptr;
+    ILevelSystem* levelSystem_ = nullptr;
+    ICardSystem* cardSystem_ = nullptr;
+    IEquipmentFunctionSystem* equipmentFunctionSystem_ = nullptr;
+    IUpgradeSystem* upgradeSystem_ = nullptr;
+    IPlayerSaveModel* playerSaveModel_ = nullptr;
+    IPlayerModel* playerModel_ = nullptr;
+    IDataModel* dataModel_ = nullptr;
+    const ItemData* itemData_ = nullptr;
+    bool hasSavedRun_ = false;
 };
 
 }  // namespace tarnwick

@@ -4,6 +4,7 @@
 
 namespace tarnwick {
 
+// The save of an unfinished run: written at every level step, read back by the continue button.
 class IGameContinueSystem : public kit::ISystem {
 public:
     PlayerSave_inGame playerSave_InGame;
@@ -11,9 +12,15 @@ public:
 
     // Fresh records in memory; nothing is written.
     virtual void SetNewSaveDataInGame() = 0;
-    virtual void SaveGame() = 0;
-    virtual void SaveWillGet() = 0;
+    // Write playerSave_InGame to "SaveDataInGame" / willGet_InGame to "WillGetDataInGame", each in
+    // one step. False when the write failed (the old file stays).
+    virtual bool SaveGame() = 0;
+    virtual bool SaveWillGet() = 0;
+    // Rebuilds the saved run on top of a freshly reset one; called right after GameStartEvent.
     virtual void ContinueGame() = 0;
+
+    // A run file was found at launch (or written since). Without one the continue button stays hidden.
+    virtual bool HasSavedRun() const = 0;
 };
 
 }  // namespace tarnwick

@@ -1,9 +1,12 @@
 #include "game/scene/GameScene.h"
 
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "game/combat/FighterTemplates.h"
+#include "game/run/RunSceneNodes.h"
 #include "game/scene/LoadingScreen.h"
 
 namespace tarnwick {
@@ -32,6 +35,14 @@ void BuildGameScene(engine::Engine& engine) {
     canvas->AddComponent<engine::ui::Canvas>();
     Stretched(*canvas, "Home");
     Stretched(*canvas, "Game");
+
+    // The world: ground, map objects and spawner, the fighter templates (loaded on data ready,
+    // so registered before the tables finish) and the player's fighter standing on the ground.
+    BuildRunSceneNodes(engine);
+    ConfigureCombatPhysics(engine);
+    if (!engine.Assets().HasTemplate(kEnemyTemplate)) RegisterFighterTemplates(engine);
+    if (engine::Node* ground = engine.FindWithTag("GroundLevel"); ground && !ground->FindChild("Player"))
+        CreatePlayerNode(*ground);
 
     engine::Node* loadingCanvas = engine.CreateNode("LoadingCanvas");
     loadingCanvas->EnsureRect();
