@@ -1,7 +1,85 @@
 #include "game/data/DataModel.h"
 
+#include <cassert>
+
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "game/data/TableReader.h"
+#include "game/frame/Events.h"
+
 namespace tarnwick {
 
-void DataModel::OnInit() {}
+DataModel::DataModel() : dataCount(static_cast<int>(AllTables::size)) {}
+
+DataModel::~DataModel() = default;
+
+void DataModel::OnInit() {
+    engine::Engine* engine = engine::Engine::Current();
+    assert(engine && "the data model loads through the running engine's asset catalogue");
+    if (!engine) {
+        errors_.push_back("没有运行中的引擎，表格无法加载");
+        engine::log::Error(errors_.back());
+        return;
+    }
+    engine::AssetCatalogue& assets = engine->Assets();
+    std::weak_ptr<int> alive = alive_;
+    AllTables::ForEach([&]<class T>() {
+        assets.RegisterKind<T>(
+            [catalogue = &assets](const std::string& address, const std::filesystem::path&, std::string&) {
+                return ReadTableFile<T>(catalogue->TablePath(address));
+            });
+        assets.Load<T>(T::Address, [this, alive](std::shared_ptr<T> table) {
+            if (alive.lock()) OnTableLoaded<T>(std::move(table));
+        });
+    });
+}
+
+template <class T>
+void DataModel::OnTableLoaded(std::shared_ptr<T> table) {
+    if (!table) {
+        // The catalogue has logged why; the table counts as missing.
+        errors_.push_back(std::string(T::Address) + ": 表格未能加载");
+        return;
+    }
+    if (!table->loadProblems.empty()) {
+        errors_.push_back(SummariseLoadProblems(table->loadProblems));
+        engine::log::Error(errors_.back());
+        return;
+    }
+    table->Init(T::Address);
+    tables_.Slot<T>() = std::move(table);
+    LoadAData();
+}
+
+void DataModel::LoadAData() {
+    ++loadAlready;
+    if (loadAlready == dataCount) {
+        announced_ = true;
+        SendEvent(DataAlready{});
+    }
+    if (loadAlready > dataCount) engine::log::Error("数据数量不匹配");
+}
+
+#define TW_INSTANTIATE(T) template void DataModel::OnTableLoaded<T>(std::shared_ptr<T>);
+TW_INSTANTIATE(ColorData)
+TW_INSTANTIATE(EnemyData)
+TW_INSTANTIATE(EnemyLevelData)
+TW_INSTANTIATE(EnemyUpgradeData)
+TW_INSTANTIATE(EquipmentData)
+TW_INSTANTIATE(EventData)
+TW_INSTANTIATE(GameEventData)
+TW_INSTANTIATE(GameTypeData)
+TW_INSTANTIATE(HardLevelData)
+TW_INSTANTIATE(HeaderData)
+TW_INSTANTIATE(ImageData)
+TW_INSTANTIATE(InventoryItemData)
+TW_INSTANTIATE(ItemData)
+TW_INSTANTIATE(LevelData)
+TW_INSTANTIATE(ProfessionalData)
+TW_INSTANTIATE(RestData)
+TW_INSTANTIATE(SkillData)
+TW_INSTANTIATE(UpgradeData)
+#undef TW_INSTANTIATE
 
 }  // namespace tarnwick
