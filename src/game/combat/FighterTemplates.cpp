@@ -1,6 +1,7 @@
 #include "game/combat/FighterTemplates.h"
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "engine/assets/AssetCatalogue.h"
@@ -25,9 +26,13 @@ namespace {
 // Layout of a fighter, in world units from its feet.
 constexpr float kBodyHeight = 1.2f;
 constexpr float kBodyWidth = 0.6f;
-constexpr float kLabelsY = 1.75f;
-constexpr float kBarY = 1.45f;
-constexpr float kBuffY = 2.05f;
+// Pose pictures are 1.6 units tall with the feet at their bottom edge; the tallest looks reach
+// about 1.57 above the feet, so bars, labels and buffs sit above that.
+constexpr float kPoseCentreY = 0.8f;
+constexpr float kLabelsY = 1.85f;
+constexpr float kBarY = 1.65f;
+constexpr float kBuffY = 2.1f;
+constexpr float kBuffSpacing = 0.26f;
 constexpr float kFloatY = 1.6f;
 // Knock-back forces are divided by the body's mass (the fighter slows its own slide down).
 constexpr float kFighterMass = 3;
@@ -86,7 +91,7 @@ void BuildLooks(engine::Node& root) {
     engine::Node* character = Child(root, "Character");
     engine::Node* foot = Child(*character, "FootCenter");
     engine::Node* bodyHolder = Child(*foot, "Body");
-    SpriteChild(*bodyHolder, "Body", {0, kBodyHeight * 0.5f}, 10);
+    SpriteChild(*bodyHolder, "Body", {0, kPoseCentreY}, 10);
     SpriteChild(*foot, "Armor", {0, 0.5f}, 11);
     SpriteChild(*foot, "Hair", {0, 1.0f}, 12);
     SpriteChild(*foot, "Hand_L", {-0.2f, 0.45f}, 9);
@@ -94,7 +99,7 @@ void BuildLooks(engine::Node& root) {
     SpriteChild(*handR, "Weapon", {}, 13);
     SpriteChild(*handR, "Shield", {}, 13);
     SpriteChild(*handR, "Hand", {}, 14);
-    engine::Node* die = SpriteChild(*character, "Die", {0, 0.35f}, 10);
+    engine::Node* die = SpriteChild(*character, "Die", {0, kPoseCentreY}, 10);
     die->SetActive(false);
 }
 
@@ -117,10 +122,10 @@ void BuildBody(engine::Node& root) {
 
 void BuildBuffs(engine::Node& root) {
     engine::Node* buffs = Child(root, "Buff", {0, kBuffY});
-    float x = -0.375f;
+    float x = -kBuffSpacing * (static_cast<float>(std::size(kBuffIcons)) - 1) / 2;
     for (const char* name : kBuffIcons) {
         engine::Node* icon = SpriteChild(*buffs, name, {x, 0}, 30);
-        x += 0.15f;
+        x += kBuffSpacing;
         LoadIcon(*icon, name);
         icon->SetActive(false);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,49 @@ engine::Node* Stretched(engine::Node& parent, const char* name) {
     r.anchorMax = {1, 1};
     r.sizeDelta = {0, 0};
     return n;
+}
+
+// A world picture under parent; its sprite arrives from the catalogue a few frames later.
+engine::Node* WorldSprite(engine::Engine& engine, engine::Node& parent, const char* name, const std::string& address,
+                          engine::Vec2 position, int sortingOrder) {
+    engine::Node* n = parent.CreateChild(name);
+    n->SetLocalPosition(position);
+    auto* r = n->AddComponent<engine::render::SpriteRenderer>();
+    r->sortingOrder = sortingOrder;
+    engine::Weak<engine::render::SpriteRenderer> weak(r);
+    engine.Assets().Load<engine::render::Sprite>(address, [weak](std::shared_ptr<engine::render::Sprite> sprite) {
+        if (auto* renderer = weak.Get()) renderer->sprite = std::move(sprite);
+    });
+    return n;
+}
+
+// The ground strip's walking line is 0.4 units below its top edge; backdrops have their horizon
+// 2.88 units above their centre; map objects stand on the bottom centre of their pictures.
+void BuildWorldArt(engine::Engine& engine) {
+    engine::Node* game = engine.Find("Game");
+    engine::Node* ground = engine.FindWithTag("GroundLevel");
+    if (!game || !ground) return;
+    const float line = ground->LocalPosition().y;
+    engine::Node* backdrop = game->CreateChild("Backdrop");
+    backdrop->SetAsLastSibling();
+    WorldSprite(engine, *backdrop, "sky", "world/backdrop_normal_sky", {0, line + 2.88f}, -40);
+    WorldSprite(engine, *backdrop, "far", "world/backdrop_normal_far", {0, line + 2.88f}, -30);
+    WorldSprite(engine, *backdrop, "mid", "world/backdrop_normal_mid", {0, line + 2.88f}, -20);
+    WorldSprite(engine, *backdrop, "near", "world/backdrop_normal_near", {0, line + 2.88f}, -10);
+    WorldSprite(engine, *backdrop, "ground", "world/ground_normal", {0, line - 1.2f}, -5);
+    // A second strip behind the first fills the screen below it on tall windows.
+    WorldSprite(engine, *backdrop, "ground below", "world/ground_normal", {0, line - 2.2f}, -6);
+    if (engine::Node* bonfire = ground->FindChild("bonfire"))
+        WorldSprite(engine, *bonfire, "sprite", "world/bonfire_lit", {0, 0.7f}, -1);
+    if (engine::Node* statue = ground->FindChild("statue"))
+        WorldSprite(engine, *statue, "sprite", "world/statue", {0, 1.5f}, -1);
+    if (engine::Node* chest = ground->Find("chest stand/chest/sprite")) {
+        auto* r = chest->AddComponent<engine::render::SpriteRenderer>();
+        engine::Weak<engine::render::SpriteRenderer> weak(r);
+        engine.Assets().Load<engine::render::Sprite>("world/chest_closed", [weak](auto sprite) {
+            if (auto* renderer = weak.Get()) renderer->sprite = std::move(sprite);
+        });
+    }
 }
 
 }  // namespace
@@ -43,6 +87,7 @@ void BuildGameScene(engine::Engine& engine) {
     if (!engine.Assets().HasTemplate(kEnemyTemplate)) RegisterFighterTemplates(engine);
     if (engine::Node* ground = engine.FindWithTag("GroundLevel"); ground && !ground->FindChild("Player"))
         CreatePlayerNode(*ground);
+    BuildWorldArt(engine);
 
     engine::Node* loadingCanvas = engine.CreateNode("LoadingCanvas");
     loadingCanvas->EnsureRect();
