@@ -19,6 +19,7 @@ struct AppOptions {
     std::optional<int> gameType;
     std::optional<int> difficulty;
     bool continueRun = false;
+    bool previewBattle = false;
 };
 
 // Folders resolved from the options, the environment and the install layout.

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/BattlePreview.h"
 #include "app/AppOptions.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
@@ -22,9 +23,11 @@ int RunHeadless(const AppOptions& o) {
     bool announced = false;
     bool reported = false;
     RunAutostart autostart({o.startRun, o.gameType, o.difficulty, o.continueRun});
+    BattlePreview preview(o.previewBattle);
     for (long long frame = 0; !o.frames || frame < *o.frames; ++frame) {
         engine.Frame(kDelta);
         autostart.After(engine);
+        preview.After(engine);
         if (!autostart.Report().empty() && !reported) {
             reported = true;
             std::printf("%s\n", autostart.Report().c_str());

@@ -28,7 +28,11 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber)
         ->needs(startRun);
     cli.add_flag("--continue", o.continueRun, "presses the continue button once the tables are loaded")->excludes(startRun);
+    cli.add_flag("--preview-battle", o.previewBattle,
+                 "starts a run and puts two enemies and a boss on the ground, for looking at the fighters")
+        ->excludes("--continue");
     CLI11_PARSE(cli, argc, argv);
+    if (o.previewBattle) o.startRun = true;
 
     o.contentDir = tarnwick::app::ResolveContentDir(o, argv[0]);
     if (o.checkContent) return tarnwick::app::RunCheckContent(o.contentDir);

@@ -1,3 +1,4 @@
+#include "app/BattlePreview.h"
 #include "app/OffscreenRunner.h"
 
 #include <cstdio>
@@ -31,6 +32,7 @@ int RunOffscreen(const AppOptions& o) {
     constexpr long long kAfterLoad = 30, kLongest = 600;
     long long settledAt = -1;
     RunAutostart autostart({o.startRun, o.gameType, o.difficulty, o.continueRun});
+    BattlePreview preview(o.previewBattle);
     bool started = false;
     for (long long frame = 0;; ++frame) {
         const bool settled = data->Loaded() || data->LoadFailed();
@@ -40,6 +42,7 @@ int RunOffscreen(const AppOptions& o) {
         if (frame + 1 == end) render.RequestCapture();
         engine.Frame(kDelta);
         autostart.After(engine);
+        preview.After(engine);
         if (!autostart.Report().empty() && !started) {
             started = true;
             std::printf("%s\n", autostart.Report().c_str());

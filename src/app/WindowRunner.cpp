@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/BattlePreview.h"
 #include "app/AppOptions.h"
 #include "app/FrameCapture.h"
 #include "app/OffscreenRunner.h"
@@ -35,12 +36,14 @@ int RunWindowed(const AppOptions& o) {
 
     engine::platform::FramePacer pacer;
     RunAutostart autostart({o.startRun, o.gameType, o.difficulty, o.continueRun});
+    BattlePreview preview(o.previewBattle);
     bool reported = false, started = false;
     for (long long frame = 0; !o.frames || frame < *o.frames; ++frame) {
         if (!window->PumpEvents(ui)) break;
         if (!o.screenshot.empty() && o.frames && frame + 1 == *o.frames) render.RequestCapture();
         engine.Frame(pacer.NextDelta());
         autostart.After(engine);
+        preview.After(engine);
         if (!autostart.Report().empty() && !started) {
             started = true;
             std::printf("%s\n", autostart.Report().c_str());

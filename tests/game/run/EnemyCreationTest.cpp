@@ -223,6 +223,10 @@ struct StrengthCase {
     int atk, hp, def, enemyLevel;
 };
 
+void PrintTo(const StrengthCase& k, std::ostream* os) {
+    *os << "type " << k.gameType << " difficulty " << k.difficulty << " level " << k.level << " row " << k.id;
+}
+
 class StrengthTest : public RunTest, public ::testing::WithParamInterface<StrengthCase> {};
 
 // Attack grows with the difficulty row at D + FirstHardLevel, health with the one at D + FirstEnemyID.

@@ -135,6 +135,10 @@ struct DifficultyCase {
     int wonAtLevel;      // from the row at difficulty + FirstHardLevel
 };
 
+void PrintTo(const DifficultyCase& k, std::ostream* os) {
+    *os << "type " << k.gameType << " difficulty " << k.difficulty;
+}
+
 class DifficultyRowsTest : public ProcessSystemTest, public ::testing::WithParamInterface<DifficultyCase> {};
 
 TEST_P(DifficultyRowsTest, StartingHealthFromTheRowItselfRunLengthFromTheOffsetRow) {
