@@ -18,19 +18,7 @@ namespace {
 
 float UniformScale(const Affine& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
 
-bool Intersect(const Rect& a, const Rect& b, Rect& out) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    out = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-    return x1 > x0 && y1 > y0;
-}
 
-template <class T>
-T* Enabled(const Node& n) {
-    for (auto& c : n.Components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsActiveAndEnabled()) return t;
-    return nullptr;
-}
 
 // Canvas units to output pixels.
 class CanvasPainter : public ui::UIPainter {
@@ -139,7 +127,7 @@ private:
 
 void DrawUINode(const Node& n, const ui::UIGeometry& g, float alpha, const Rect* clip, CanvasPainter& p, Renderer& r) {
     if (!n.ActiveInHierarchy() || n.DestroyRequested()) return;
-    if (auto* group = Enabled<ui::CanvasGroup>(n)) alpha *= group->alpha;
+    if (auto* group = n.GetEnabledComponent<ui::CanvasGroup>()) alpha *= group->alpha;
     if (alpha <= 0.001f) return;
     for (auto& c : n.Components()) {
         auto* gr = dynamic_cast<ui::Graphic*>(c.get());
@@ -148,7 +136,7 @@ void DrawUINode(const Node& n, const ui::UIGeometry& g, float alpha, const Rect*
     if (n.ChildCount() == 0) return;
     Rect childClip;
     const Rect* cc = clip;
-    const bool masked = Enabled<ui::RectMask>(n) != nullptr;
+    const bool masked = n.GetEnabledComponent<ui::RectMask>() != nullptr;
     if (masked) {
         const Rect bounds = p.ScreenBounds(g);
         if (clip) {

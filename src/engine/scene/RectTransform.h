@@ -18,4 +18,13 @@ struct Rect {
     Vec2 Center() const { return {x + w / 2, y + h / 2}; }
 };
 
+// The overlap of two rects in out; false when they do not overlap.
+inline bool Intersect(const Rect& a, const Rect& b, Rect& out) {
+    const float x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+    const float x1 = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w;
+    const float y1 = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+    out = {x0, y0, x1 > x0 ? x1 - x0 : 0.f, y1 > y0 ? y1 - y0 : 0.f};
+    return x1 > x0 && y1 > y0;
+}
+
 }  // namespace engine

@@ -10,23 +10,11 @@ namespace engine::ui {
 
 namespace {
 
-bool Intersect(const Rect& a, const Rect& b, Rect& out) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    out = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-    return x1 > x0 && y1 > y0;
-}
 
-template <class T>
-T* Enabled(const Node& n) {
-    for (auto& c : n.Components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsActiveAndEnabled()) return t;
-    return nullptr;
-}
 
 void HitVisit(const Node& n, const UIGeometry& g, const Rect* clip, Vec2 p, const Node*& hit) {
     if (!n.ActiveInHierarchy() || n.DestroyRequested()) return;
-    if (auto* group = Enabled<CanvasGroup>(n); group && !group->blocksRaycasts) return;
+    if (auto* group = n.GetEnabledComponent<CanvasGroup>(); group && !group->blocksRaycasts) return;
     if (!clip || clip->Contains(p)) {
         for (auto& c : n.Components()) {
             auto* gr = dynamic_cast<Graphic*>(c.get());
@@ -38,7 +26,7 @@ void HitVisit(const Node& n, const UIGeometry& g, const Rect* clip, Vec2 p, cons
     }
     Rect childClip;
     const Rect* cc = clip;
-    if (Enabled<RectMask>(n)) {
+    if (n.GetEnabledComponent<RectMask>()) {
         const Rect bounds = g.CanvasBounds();
         if (clip) {
             if (!Intersect(*clip, bounds, childClip)) return;
@@ -60,7 +48,7 @@ bool IsUnder(const Node* n, const Node* ancestor) {
 
 bool GroupsAllowInteraction(const Node& node) {
     for (const Node* n = &node; n; n = n->Parent())
-        if (auto* g = Enabled<CanvasGroup>(*n); g && !g->interactable) return false;
+        if (auto* g = n->GetEnabledComponent<CanvasGroup>(); g && !g->interactable) return false;
     return true;
 }
 
@@ -95,7 +83,7 @@ std::vector<Canvas*> UIModule::CanvasesInDrawOrder() const {
     std::vector<Canvas*> out;
     for (Canvas* c : canvases_) {
         bool nested = false;
-        for (const Node* p = c->GetNode().Parent(); p && !nested; p = p->Parent()) nested = Enabled<Canvas>(*p) != nullptr;
+        for (const Node* p = c->GetNode().Parent(); p && !nested; p = p->Parent()) nested = p->GetEnabledComponent<Canvas>() != nullptr;
         if (!nested) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {

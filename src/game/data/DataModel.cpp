@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "game/data/TableReader.h"
 #include "game/frame/Events.h"
+#include "game/data/TableList.h"
 
 namespace tarnwick {
 
@@ -62,24 +63,7 @@ void DataModel::LoadAData() {
 }
 
 #define TW_INSTANTIATE(T) template void DataModel::OnTableLoaded<T>(std::shared_ptr<T>);
-TW_INSTANTIATE(ColorData)
-TW_INSTANTIATE(EnemyData)
-TW_INSTANTIATE(EnemyLevelData)
-TW_INSTANTIATE(EnemyUpgradeData)
-TW_INSTANTIATE(EquipmentData)
-TW_INSTANTIATE(EventData)
-TW_INSTANTIATE(GameEventData)
-TW_INSTANTIATE(GameTypeData)
-TW_INSTANTIATE(HardLevelData)
-TW_INSTANTIATE(HeaderData)
-TW_INSTANTIATE(ImageData)
-TW_INSTANTIATE(InventoryItemData)
-TW_INSTANTIATE(ItemData)
-TW_INSTANTIATE(LevelData)
-TW_INSTANTIATE(ProfessionalData)
-TW_INSTANTIATE(RestData)
-TW_INSTANTIATE(SkillData)
-TW_INSTANTIATE(UpgradeData)
+TW_FOR_EACH_TABLE(TW_INSTANTIATE)
 #undef TW_INSTANTIATE
 
 }  // namespace tarnwick

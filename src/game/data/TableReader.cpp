@@ -7,6 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "game/data/TableSet.h"
+#include "game/data/TableList.h"
 
 namespace tarnwick {
 
@@ -448,24 +449,7 @@ TableSet LoadTableSet(const std::filesystem::path& contentRoot, std::vector<std:
 #define TW_INSTANTIATE(T)                                                                \
     template std::shared_ptr<T> ParseTableText<T>(std::string_view, const std::string&); \
     template std::shared_ptr<T> ReadTableFile<T>(const std::filesystem::path&);
-TW_INSTANTIATE(ColorData)
-TW_INSTANTIATE(EnemyData)
-TW_INSTANTIATE(EnemyLevelData)
-TW_INSTANTIATE(EnemyUpgradeData)
-TW_INSTANTIATE(EquipmentData)
-TW_INSTANTIATE(EventData)
-TW_INSTANTIATE(GameEventData)
-TW_INSTANTIATE(GameTypeData)
-TW_INSTANTIATE(HardLevelData)
-TW_INSTANTIATE(HeaderData)
-TW_INSTANTIATE(ImageData)
-TW_INSTANTIATE(InventoryItemData)
-TW_INSTANTIATE(ItemData)
-TW_INSTANTIATE(LevelData)
-TW_INSTANTIATE(ProfessionalData)
-TW_INSTANTIATE(RestData)
-TW_INSTANTIATE(SkillData)
-TW_INSTANTIATE(UpgradeData)
+TW_FOR_EACH_TABLE(TW_INSTANTIATE)
 #undef TW_INSTANTIATE
 
 }  // namespace tarnwick
