@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "game/data/IDataModel.h"
+#include "game/player/IPlayerModel.h"
+#include "game/run/IBattleSystem.h"
+#include "game/run/IEnemyUpgradeSystem.h"
 #include "game/frame/Events.h"
 #include "game/frame/GameStartButtom.h"
 #include "game/player/IGameContinueSystem.h"
@@ -127,6 +130,30 @@ TEST_F(StartButtonTest, ContinueSwitchesToTheSavedGameTypeBeforeTheRunStarts) {
     button->GameContinue();
     EXPECT_EQ(seen, (std::vector<int>{2}));
     EXPECT_EQ(process->GameType, 2);
+}
+
+TEST_F(StartButtonTest, EverySystemHasResetTheRunBeforeAControllerHearsTheStart) {
+    auto& c = Boot();
+    ASSERT_TRUE(FramesUntil([&] { return c.GetModel<IDataModel>()->Loaded(); }));
+    auto* battle = c.GetSystem<IBattleSystem>();
+    auto* omens = c.GetSystem<IEnemyUpgradeSystem>();
+    auto* model = c.GetModel<IPlayerModel>();
+    battle->goldGet = 40;
+    omens->GetAnUpgrade(0, 1);
+    c.GetSystem<IProcessSystem>()->levelStep = 3;
+    bool heard = false;
+    // A controller registers in its start step, after every system's initialisation.
+    auto* button = MakeButton();
+    c.RegisterEvent<GameStartEvent>([&](GameStartEvent) {
+        heard = true;
+        EXPECT_EQ(battle->goldGet.Value(), 0);                      // battle system
+        EXPECT_TRUE(model->InGame.Value());                         // process system: run reset
+        EXPECT_EQ(c.GetSystem<IProcessSystem>()->levelStep, 0);     // process system: step counter
+        EXPECT_TRUE(c.GetSystem<IGameContinueSystem>()->playerSave_InGame.hasInGameFile);  // run save
+        EXPECT_TRUE(omens->MyEnemyUpgrades(0).empty());             // omen system
+    });
+    button->GameStartNow();
+    EXPECT_TRUE(heard);
 }
 
 }  // namespace
