@@ -43,7 +43,7 @@ def torso(doc, tunic):
             path("M62 122 L99 122 L100 130 L61 130 Z", fill=dark(tunic, 0.45), fill_opacity=0.5)]
 
 
-def head(mood, spec, doc):
+def head(mood, hero, doc):
     hx, hy = HEAD
     skin = doc.radial([(0, light(SKIN, 0.2)), (1, dark(SKIN, 0.08))], cx=0.6, cy=0.4, r=0.7)
     out = [C(62, 68, 6.5, SKIN, 2.4), path("M60 66 Q63 68 61 71", stroke=dark(SKIN, 0.3), stroke_width=1.5),
@@ -51,21 +51,21 @@ def head(mood, spec, doc):
     ex1, ex2, ey = 89, 103, 65
     if mood in ("idle", "attack"):
         look = (1.8, 0.5)
-        out += eye(ex1, ey, 4.6, 6.2, mood, spec["iris"], look)
-        out += eye(ex2, ey - 1, 3.8, 5.8, mood, spec["iris"], look)
+        out += eye(ex1, ey, 4.6, 6.2, mood, hero["iris"], look)
+        out += eye(ex2, ey - 1, 3.8, 5.8, mood, hero["iris"], look)
     else:
         m = "shut" if mood == "die" else mood
         out += [eye(ex1, ey, 4.6, 6.2, m), eye(ex2, ey - 1, 3.8, 5.8, m)]
-    if spec["lashes"] and mood in ("idle", "attack"):
+    if hero["lashes"] and mood in ("idle", "attack"):
         out += [stroke_path(f"M{ex1 + 3} {ey - 6} L{ex1 + 6} {ey - 8}", "#24161a", 1.6),
                 stroke_path(f"M{ex2 + 3} {ey - 6} L{ex2 + 6} {ey - 8}", "#24161a", 1.6)]
     if mood == "attack":
-        out += [brow(84, 54, 94, 57, dark(spec["hair"], 0.4)), brow(99, 56, 108, 53, dark(spec["hair"], 0.4))]
+        out += [brow(84, 54, 94, 57, dark(hero["hair"], 0.4)), brow(99, 56, 108, 53, dark(hero["hair"], 0.4))]
     else:
-        out += [brow(84, 55, 93, 54, dark(spec["hair"], 0.3), 2.2), brow(99, 54, 107, 55, dark(spec["hair"], 0.3), 2.2)]
+        out += [brow(84, 55, 93, 54, dark(hero["hair"], 0.3), 2.2), brow(99, 54, 107, 55, dark(hero["hair"], 0.3), 2.2)]
     out.append(path("M109 69 Q113 73 108 75", stroke=dark(SKIN, 0.35), stroke_width=1.8, stroke_linecap="round"))
     out += [ellipse(94, 76, 5, 3, "#f08a8a", fill_opacity=0.45), ellipse(108, 75, 2.6, 2.4, "#f08a8a", fill_opacity=0.4)]
-    lip = "#b8505a" if spec["lashes"] else "#6a2a2a"
+    lip = "#b8505a" if hero["lashes"] else "#6a2a2a"
     out.append(mouth(100, 82, 5.2, {"idle": "idle", "attack": "attack", "hit": "hit", "die": "flat"}[mood],
                      colour=lip if mood != "idle" else "#6a2a2a"))
     if mood == "hit":
@@ -73,8 +73,8 @@ def head(mood, spec, doc):
     return out
 
 
-def hair_male(spec, doc):
-    c = spec["hair"]
+def hair_male(hero, doc):
+    c = hero["hair"]
     fill = doc.linear([(0, light(c, 0.2)), (1, dark(c, 0.15))])
     d = ("M54 72 C48 56 52 40 64 34 C70 26 84 24 92 28 C100 26 110 32 112 42 C116 46 116 52 112 56 "
          "L106 50 L103 56 L98 48 L93 54 L89 47 L84 53 C80 48 76 50 72 54 C70 60 70 66 68 74 C64 70 60 74 58 80 Z")
@@ -84,8 +84,8 @@ def hair_male(spec, doc):
             path("M58 56 C60 64 62 70 60 76", stroke=dark(c, 0.3), stroke_width=1.6)]
 
 
-def hair_female(spec, doc):
-    c = spec["hair"]
+def hair_female(hero, doc):
+    c = hero["hair"]
     fill = doc.linear([(0, light(c, 0.2)), (1, dark(c, 0.15))])
     tail = S("M58 44 C40 44 34 62 38 82 C40 96 34 106 30 112 C42 110 50 100 50 86 C50 72 54 60 62 54 Z",
              doc.linear([(0, c), (1, dark(c, 0.3))]), 2.6)
@@ -99,10 +99,10 @@ def hair_female(spec, doc):
 
 
 def body(kind, pose, doc):
-    spec = HEROES[kind]
+    hero = HEROES[kind]
     if pose == "die":
         return die(kind, doc)
-    return [shadow(80, 158, 28, 4.5), legs(pose), torso(doc, spec["tunic"]), head(pose, spec, doc)]
+    return [shadow(80, 158, 28, 4.5), legs(pose), torso(doc, hero["tunic"]), head(pose, hero, doc)]
 
 
 def hair(kind, doc):
@@ -110,14 +110,14 @@ def hair(kind, doc):
 
 
 def die(kind, doc):
-    spec = HEROES[kind]
+    hero = HEROES[kind]
     hair_parts = hair(kind, doc)
     tail = []
     if kind == "hero_female":
         hair_parts = hair_parts[1:]  # the ponytail spreads on the ground instead of hanging
-        c = spec["hair"]
+        c = hero["hair"]
         tail = [S("M40 150 C30 146 20 150 12 158 C24 160 34 159 44 157 Z", dark(c, 0.1), 2.4)]
-    standing = [legs("idle"), torso(doc, spec["tunic"]), head("die", spec, doc), hair_parts]
+    standing = [legs("idle"), torso(doc, hero["tunic"]), head("die", hero, doc), hair_parts]
     return [shadow(80, 157, 58, 4.5), tail, lie(standing, 66, -27, -90)]
 
 
@@ -128,6 +128,6 @@ def hand(kind):
 
 def portrait(kind, doc):
     """The body look shown in the equipment locker: the standing adventurer with hair."""
-    spec = HEROES[kind]
-    return [shadow(80, 158, 28, 4.5), legs("idle"), torso(doc, spec["tunic"]), head("idle", spec, doc),
+    hero = HEROES[kind]
+    return [shadow(80, 158, 28, 4.5), legs("idle"), torso(doc, hero["tunic"]), head("idle", hero, doc),
             hair(kind, doc)]
