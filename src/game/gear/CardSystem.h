@@ -4,6 +4,9 @@
 namespace tarnwick {
 
 class CardSystem : public ICardSystem {
+public:
+    void TriggerACard(int eventID, int cardLevel, float eventValue) override;
+
 protected:
     void OnInit() override;
 };

@@ -7,6 +7,7 @@ class EquipmentFunctionSystem : public IEquipmentFunctionSystem {
 public:
     void EquipmentFunction(int equipmentID) override;
     void ClearFunction() override;
+    void EatSkillFunc(int skillID, int skillLevel) override;
 
 protected:
     void OnInit() override;

@@ -9,6 +9,8 @@ public:
     virtual void EquipmentFunction(int equipmentID) = 0;
     // Removes every installed reaction (every run start).
     virtual void ClearFunction() = 0;
+    // An eaten skill that casts itself every battle.
+    virtual void EatSkillFunc(int skillID, int skillLevel) = 0;
 };
 
 }  // namespace tarnwick

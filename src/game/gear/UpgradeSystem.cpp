@@ -4,4 +4,7 @@ namespace tarnwick {
 
 void UpgradeSystem::OnInit() {}
 
+// Blessings take effect with the blessing rules.
+void UpgradeSystem::TriggerUpgrade(int) {}
+
 }  // namespace tarnwick

@@ -4,6 +4,9 @@
 namespace tarnwick {
 
 class UpgradeSystem : public IUpgradeSystem {
+public:
+    void TriggerUpgrade(int upgradeID) override;
+
 protected:
     void OnInit() override;
 };

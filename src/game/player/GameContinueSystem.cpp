@@ -16,7 +16,7 @@
 #include "game/run/IEnemyUpgradeSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/run/IProcessSystem.h"
-#include "game/run/RunSeams.h"
+#include "game/run/RunCalls.h"
 
 namespace tarnwick {
 
@@ -114,7 +114,7 @@ void GameContinueSystem::SaveStep() {
         s.skillID_inGame.push_back(id != e.end() ? id->second : 0);
         s.skillLevel_inGame.push_back(level != e.end() ? level->second : 1);
     }
-    s.Potion_inGame = {seam::PotionID(potionSystem_, s.Potion_inGame.empty() ? 0 : s.Potion_inGame.front())};
+    s.Potion_inGame = {runcall::PotionID(potionSystem_, s.Potion_inGame.empty() ? 0 : s.Potion_inGame.front())};
     s.itemsID_inGame = p.itemList;
     s.CurrentHP = p.currentHP.Value();
     s.CurrentMP = p.currentMP.Value();
@@ -147,7 +147,7 @@ void GameContinueSystem::StartOverFromProfile() {
     playerSave_InGame.equipments_inGame = {profile.EquipedItem_weapon, profile.EquipedItem_armor,
                                            profile.EquipedItem_body};
     playerSave_InGame.Potion_inGame = {profile.EquipedItem_potion};
-    seam::SetPotionID(potionSystem_, profile.EquipedItem_potion);
+    runcall::SetPotionID(potionSystem_, profile.EquipedItem_potion);
 }
 
 void GameContinueSystem::Restore(const PlayerSave_inGame save) {
@@ -166,7 +166,7 @@ void GameContinueSystem::Restore(const PlayerSave_inGame save) {
     }
     if (!save.Potion_inGame.empty()) {
         profile.EquipedItem_potion = save.Potion_inGame.front();
-        seam::SetPotionID(potionSystem_, save.Potion_inGame.front());
+        runcall::SetPotionID(potionSystem_, save.Potion_inGame.front());
     } else {
         playerSave_InGame.Potion_inGame = {profile.EquipedItem_potion};
     }
@@ -195,16 +195,16 @@ void GameContinueSystem::Restore(const PlayerSave_inGame save) {
         PairedLength("cards", save.cardsID_inGame, save.cardsLevel_inGame, save.cardsValue_inGame);
     for (std::size_t i = 0; i < nCards; ++i)
         if (Known(cards, save.cardsID_inGame[i], "card"))
-            seam::TriggerACard(cardSystem_, save.cardsID_inGame[i], save.cardsLevel_inGame[i], save.cardsValue_inGame[i]);
+            runcall::TriggerACard(cardSystem_, save.cardsID_inGame[i], save.cardsLevel_inGame[i], save.cardsValue_inGame[i]);
 
     const std::size_t nEaten = PairedLength("eaten skills", save.EatedSkill_ID, save.EatedSkill_level);
     for (std::size_t i = 0; i < nEaten; ++i)
         if (Known(skills, save.EatedSkill_ID[i], "eaten skill"))
-            seam::EatSkillFunc(equipmentFunctionSystem_, save.EatedSkill_ID[i], save.EatedSkill_level[i]);
+            runcall::EatSkillFunc(equipmentFunctionSystem_, save.EatedSkill_ID[i], save.EatedSkill_level[i]);
 
     const UpgradeData* blessings = dataModel_ ? dataModel_->upgradeData() : nullptr;
     for (int upgrade : save.upgrade_inGame)
-        if (Known(blessings, upgrade, "blessing")) seam::TriggerUpgrade(upgradeSystem_, upgrade);
+        if (Known(blessings, upgrade, "blessing")) runcall::TriggerUpgrade(upgradeSystem_, upgrade);
 
     if (enemyUpgradeSystem_)
         for (int g = 0; g < EnemyUpgradeGroupCount; ++g)

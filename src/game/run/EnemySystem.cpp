@@ -9,7 +9,7 @@
 #include "game/frame/ITimeSystem.h"
 #include "game/player/IPlayerModel.h"
 #include "game/run/IProcessSystem.h"
-#include "game/run/RunSeams.h"
+#include "game/run/RunCalls.h"
 
 namespace tarnwick {
 
@@ -62,7 +62,7 @@ bool EnemySystem::IsBattleOn(int battleId) const {
 }
 
 void EnemySystem::EnemyClear(int count) {
-    if (count > 0 || !seam::PlayerAlive(playerModel_)) return;
+    if (count > 0 || !runcall::PlayerAlive(playerModel_)) return;
     EnemyCount = 0;
     if (clearScheduled_ || !IsBattleOn(battleId_)) return;
     clearScheduled_ = true;

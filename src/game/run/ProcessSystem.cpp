@@ -19,7 +19,7 @@
 #include "game/player/IProfessionalSystem.h"
 #include "game/run/IGameEventSystem.h"
 #include "game/run/ILevelSystem.h"
-#include "game/run/RunSeams.h"
+#include "game/run/RunCalls.h"
 #include "game/skills/ISkillSystem.h"
 
 namespace tarnwick {
@@ -101,15 +101,15 @@ void ProcessSystem::ResetForRun() {
         p.currentHP = p.HP();
     }
     levelSystem_->Level = 1;
-    seam::ClearSkillRestores(skillSystem_);
+    runcall::ClearSkillRestores(skillSystem_);
 
     p.canDie = true;
     p.CanMove = true;
     p.ApplyRunStartValues([this](std::string_view stat) {
-        if (stat == kFighterInitAfter) seam::PlayerRunInit(playerModel_);
+        if (stat == kFighterInitAfter) runcall::PlayerRunInit(playerModel_);
     });
-    seam::ClearSkillSuperCount(skillSystem_);
-    seam::ClearSkillNormalCount(skillSystem_);
+    runcall::ClearSkillSuperCount(skillSystem_);
+    runcall::ClearSkillNormalCount(skillSystem_);
 
     OnBattleEnd();
     OnBattleStart();
@@ -120,10 +120,10 @@ void ProcessSystem::OnBattleStart() {
     p.maxMoveSpeed = 10.f;
     p.CanMove = true;
     p.cDDecrease_Rest = 0.f;
-    using seam::SkillRestore;
-    seam::PlayerRestoreHP(playerModel_,
-                          seam::GetSkillRestore(skillSystem_, SkillRestore::HPStartBattle) / 100.f * p.HP_normal.Value());
-    seam::PlayerRestoreMP(playerModel_, seam::GetSkillRestore(skillSystem_, SkillRestore::MPStartBattle) / 100.f * p.MP());
+    using runcall::SkillRestore;
+    runcall::PlayerRestoreHP(playerModel_,
+                          runcall::GetSkillRestore(skillSystem_, SkillRestore::HPStartBattle) / 100.f * p.HP_normal.Value());
+    runcall::PlayerRestoreMP(playerModel_, runcall::GetSkillRestore(skillSystem_, SkillRestore::MPStartBattle) / 100.f * p.MP());
     p.inBattle = true;
 }
 
@@ -134,18 +134,18 @@ void ProcessSystem::OnBattleEnd() {
     p.critDamage_OneBattle = 0;
     p.damageDesRate_OneBattle = 0;
     p.damageDesCount_OneBattle = 0;
-    using seam::SkillRestore;
-    seam::PlayerRestoreHP(playerModel_,
-                          seam::GetSkillRestore(skillSystem_, SkillRestore::HPEndBattle) / 100.f * p.HP_normal.Value());
+    using runcall::SkillRestore;
+    runcall::PlayerRestoreHP(playerModel_,
+                          runcall::GetSkillRestore(skillSystem_, SkillRestore::HPEndBattle) / 100.f * p.HP_normal.Value());
     // The base mana here, not the battle's maximum.
-    seam::PlayerRestoreMP(playerModel_, seam::GetSkillRestore(skillSystem_, SkillRestore::MPEndBattle) / 100.f * p.mP.Value());
+    runcall::PlayerRestoreMP(playerModel_, runcall::GetSkillRestore(skillSystem_, SkillRestore::MPEndBattle) / 100.f * p.mP.Value());
 
     p.inBattle = false;
     p.ApplyBattleEndValues();
-    seam::ClearSkillNormalCount(skillSystem_);
+    runcall::ClearSkillNormalCount(skillSystem_);
     p.CanHitted = true;
-    seam::PlayerClearBurning(playerModel_);
-    seam::ClearSkill24PlusDamage(skillSystem_);
+    runcall::PlayerClearBurning(playerModel_);
+    runcall::ClearSkill24PlusDamage(skillSystem_);
 
     // The run length comes from the difficulty row with the game type's offset.
     const GameTypeDataRow* g = GameTypeRow();
