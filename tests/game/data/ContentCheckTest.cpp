@@ -231,11 +231,10 @@ struct CommandRun {
     std::string output;
 };
 
-CommandRun CheckContentCommand(const std::filesystem::path& content) {
+CommandRun GameCommand(const std::string& arguments) {
     const std::string binary = TARNWICK_BINARY;
     EXPECT_TRUE(std::filesystem::exists(binary)) << "build the tarnwick target first: " << binary;
-    const std::string command =
-        "\"" + binary + "\" --check-content --content \"" + content.string() + "\" 2>&1";
+    const std::string command = "\"" + binary + "\" " + arguments + " 2>&1";
     CommandRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -243,6 +242,10 @@ CommandRun CheckContentCommand(const std::filesystem::path& content) {
     while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.output += buffer.data();
     run.status = pclose(pipe);
     return run;
+}
+
+CommandRun CheckContentCommand(const std::filesystem::path& content) {
+    return GameCommand("--check-content --content \"" + content.string() + "\"");
 }
 
 TEST(ContentCheckCommand, PassesOnTheShippedContent) {
@@ -259,6 +262,17 @@ TEST(ContentCheckCommand, NamesABrokenReferenceAndFails) {
     const CommandRun run = CheckContentCommand(content.Root());
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("EnemyData[12].Weapon = 1777"), std::string::npos) << run.output;
+}
+
+TEST(HeadlessCommand, ABrokenTableIsPrintedAndTheRunExitsNonZero) {
+    ScratchContent content;
+    content.Write("ColorData", R"([{"ID": "zero"}])");
+    const auto data = std::filesystem::temp_directory_path() / "tarnwick-headless-broken-table";
+    const CommandRun run = GameCommand("--headless --frames 30 --content \"" + content.Root().string() +
+                                       "\" --data-dir \"" + data.string() + "\"");
+    std::filesystem::remove_all(data);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("ColorData.json"), std::string::npos) << run.output;
 }
 
 }  // namespace
