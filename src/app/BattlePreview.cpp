@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/scene/Node.h"
+
 #include "game/data/GameTypeData.h"
 #include "game/data/IDataModel.h"
 #include "game/data/LevelData.h"
@@ -32,9 +34,15 @@ void BattlePreview::After(engine::Engine&) {
     const int grade = level->Grade.front();
     const int first = level->Type.front();
     const int second = level->Type[level->Type.size() > 1 ? 1 : 0];
-    creation->CreatSomeone(first, 0, grade, 0);
-    creation->CreatSomeone(second, 0, grade, 0);
-    creation->CreatSomeone(first, 0, grade, 2);
+    // Spread out, so that they arrive one after another rather than stacked.
+    engine::Node* made[] = {creation->CreatSomeone(first, 0, grade, 0), creation->CreatSomeone(second, 0, grade, 0),
+                            creation->CreatSomeone(first, 0, grade, 2)};
+    float behind = 0;
+    for (engine::Node* n : made) {
+        if (!n) continue;
+        n->SetLocalPosition(n->LocalPosition() + engine::Vec2{behind, 0});
+        behind += 1.8f;
+    }
     std::printf("battle preview: two enemies and a boss of level 1 on the ground\n");
 }
 
