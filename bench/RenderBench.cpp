@@ -48,11 +48,13 @@ struct Scene {
 
         std::vector<std::shared_ptr<engine::render::Sprite>> art;
         for (int i = 0; i < 12; ++i)
-            art.push_back(Blob(96, static_cast<std::uint8_t>(60 + i * 15), static_cast<std::uint8_t>(200 - i * 10), 120));
+            art.push_back(Blob(96, static_cast<std::uint8_t>(60 + i * 15),
+                               static_cast<std::uint8_t>(200 - i * 10), 120));
         for (int i = 0; i < 300; ++i) {
             engine::Node* n = engine.CreateNode("Sprite");
             // spread over the visible world: 19.2 x 10.8 units
-            n->SetLocalPosition({-9.f + 18.f * static_cast<float>(i % 25) / 24.f, -5.f + 10.f * static_cast<float>(i / 25) / 11.f});
+            n->SetLocalPosition({-9.f + 18.f * static_cast<float>(i % 25) / 24.f,
+                                 -5.f + 10.f * static_cast<float>(i / 25) / 11.f});
             if (i % 10 == 0) n->SetLocalRotation(static_cast<float>(i % 90));
             auto* sr = n->AddComponent<engine::render::SpriteRenderer>();
             sr->sprite = art[static_cast<std::size_t>(i) % art.size()];
@@ -68,7 +70,8 @@ struct Scene {
             engine::Node* n = canvas->CreateChild("Image");
             auto& r = n->EnsureRect();
             r.anchorMin = r.anchorMax = {0, 0};
-            r.anchoredPosition = {100.f + static_cast<float>(i % 10) * 180.f, 120.f + static_cast<float>(i / 10) * 240.f};
+            r.anchoredPosition = {100.f + static_cast<float>(i % 10) * 180.f,
+                                  120.f + static_cast<float>(i / 10) * 240.f};
             r.sizeDelta = i % 4 == 0 ? engine::Vec2{300, 200} : engine::Vec2{120, 120};
             auto* img = n->AddComponent<engine::ui::Image>();
             if (i % 4 == 0)
@@ -80,15 +83,18 @@ struct Scene {
                 img->fillAmount = 0.6f;
             }
         }
-        const char* words[] = {"攻击力 +12", "生命值 1200/1500", "第 3 关", "金币 9,999", "火球术 Lv.6", "冷却：3秒"};
+        const char* words[] = {"攻击力 +12", "生命值 1200/1500", "第 3 关",
+                               "金币 9,999", "火球术 Lv.6",      "冷却：3秒"};
         for (int i = 0; i < 60; ++i) {
             engine::Node* n = canvas->CreateChild("Text");
             auto& r = n->EnsureRect();
             r.anchorMin = r.anchorMax = {0, 0};
-            r.anchoredPosition = {180.f + static_cast<float>(i % 6) * 300.f, 60.f + static_cast<float>(i / 6) * 100.f};
+            r.anchoredPosition = {180.f + static_cast<float>(i % 6) * 300.f,
+                                  60.f + static_cast<float>(i / 6) * 100.f};
             r.sizeDelta = {300, 60};
             auto* t = n->AddComponent<engine::ui::Text>();
-            t->SetText(i % 5 == 0 ? std::string("<color=#FFD700>") + words[i % 6] + "</color>" : words[i % 6]);
+            t->SetText(i % 5 == 0 ? std::string("<color=#FFD700>") + words[i % 6] + "</color>"
+                                  : words[i % 6]);
             t->fontSize = 32;
             t->alignment = engine::ui::TextAnchor::MiddleCenter;
         }

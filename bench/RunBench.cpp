@@ -3,12 +3,11 @@
 // save at every step. Reported: how many times faster than real time the run plays.
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/assets/AssetCatalogue.h"
@@ -55,7 +54,8 @@ fs::path Content() {
             if (row["HardLevel"] == 0) row["LevelCount"] = kLevels;
         });
         patch("LevelData", [](auto& row) {
-            if (row["ID"].template get<int>() <= kLevels) row["EventList"] = nlohmann::ordered_json::array({1});
+            if (row["ID"].template get<int>() <= kLevels)
+                row["EventList"] = nlohmann::ordered_json::array({1});
         });
         return root;
     }();
@@ -136,7 +136,8 @@ void BM_WholeRunOfTenLevels(benchmark::State& state) {
         frames += r.frames;
     }
     state.counters["game_s_per_run"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
-    state.counters["frames_per_run"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frames_per_run"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     // The launch (tables, scene) is in the iteration time but not in this ratio.
     state.counters["x_real_time"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
 }

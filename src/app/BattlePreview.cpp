@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/scene/Node.h"
-
 #include "game/data/GameTypeData.h"
 #include "game/data/IDataModel.h"
 #include "game/data/LevelData.h"
@@ -25,7 +24,8 @@ void BattlePreview::After(engine::Engine&) {
     done_ = true;
     const int gameType = c.GetSystem<IProcessSystem>()->GameType;
     const auto* type = data->gameTypeData() ? data->gameTypeData()->GetValue(gameType) : nullptr;
-    const auto* level = type && data->levelData() ? data->levelData()->GetValue(1 + type->FirstLevel) : nullptr;
+    const auto* level =
+        type && data->levelData() ? data->levelData()->GetValue(1 + type->FirstLevel) : nullptr;
     if (!level || level->Type.empty() || level->Grade.empty()) {
         std::fprintf(stderr, "battle preview: no first level row to take enemies from\n");
         return;
@@ -35,7 +35,8 @@ void BattlePreview::After(engine::Engine&) {
     const int first = level->Type.front();
     const int second = level->Type[level->Type.size() > 1 ? 1 : 0];
     // Spread out, so that they arrive one after another rather than stacked.
-    engine::Node* made[] = {creation->CreatSomeone(first, 0, grade, 0), creation->CreatSomeone(second, 0, grade, 0),
+    engine::Node* made[] = {creation->CreatSomeone(first, 0, grade, 0),
+                            creation->CreatSomeone(second, 0, grade, 0),
                             creation->CreatSomeone(first, 0, grade, 2)};
     float behind = 0;
     for (engine::Node* n : made) {

@@ -14,7 +14,8 @@ std::string ResolveContentDir(const AppOptions& o, const char* argv0) {
     std::error_code ec;
     fs::path exe = fs::canonical("/proc/self/exe", ec);
     if (ec && argv0) exe = fs::absolute(argv0, ec);
-    for (fs::path p : {exe.parent_path() / "content", exe.parent_path().parent_path() / "share/tarnwick/content"})
+    for (fs::path p :
+         {exe.parent_path() / "content", exe.parent_path().parent_path() / "share/tarnwick/content"})
         if (fs::exists(p / "tables", ec)) return p.string();
     return TARNWICK_SOURCE_CONTENT;
 }

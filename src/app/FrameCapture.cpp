@@ -16,7 +16,8 @@ bool SaveScreenshot(engine::render::RenderModule& render, const std::string& pat
         std::fprintf(stderr, "screenshot could not be written to %s\n", path.c_str());
         return false;
     }
-    std::printf("screenshot %dx%d written to %s\n", render.Capture().width, render.Capture().height, path.c_str());
+    std::printf("screenshot %dx%d written to %s\n", render.Capture().width, render.Capture().height,
+                path.c_str());
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/BattlePreview.h"
 #include "app/AppOptions.h"
+#include "app/BattlePreview.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
@@ -39,7 +39,8 @@ int RunHeadless(const AppOptions& o) {
         }
         if (data->Loaded() && !announced) {
             announced = true;
-            std::printf("tables loaded after %llu frames\n", static_cast<unsigned long long>(engine.GetTime().frameCount));
+            std::printf("tables loaded after %llu frames\n",
+                        static_cast<unsigned long long>(engine.GetTime().frameCount));
         }
     }
     std::printf("ran %llu frames headless (%.2f s of game time)%s\n",

@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <iostream>
 
@@ -11,23 +10,28 @@ int main(int argc, char** argv) {
     using tarnwick::app::AppOptions;
     AppOptions o;
     CLI::App cli{"Tarnwick: a roguelike auto-battler"};
-    cli.add_flag("--headless", o.headless, "no window, null renderer, fixed 1/60 s frames as fast as the CPU allows");
+    cli.add_flag("--headless", o.headless,
+                 "no window, null renderer, fixed 1/60 s frames as fast as the CPU allows");
     cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--data-dir", o.dataDir, "persistent data folder (else TARNWICK_DATA_DIR, else the per-user folder)");
-    cli.add_option("--content", o.contentDir, "the content folder (else the one beside the binary or in the source tree)");
+    cli.add_option("--data-dir", o.dataDir,
+                   "persistent data folder (else TARNWICK_DATA_DIR, else the per-user folder)");
+    cli.add_option("--content", o.contentDir,
+                   "the content folder (else the one beside the binary or in the source tree)");
     cli.add_option("--seed", o.seed, "seeds the game's one random source");
     cli.add_option("--screenshot", o.screenshot, "saves the last frame as PNG");
     cli.add_flag("--check-content", o.checkContent,
                  "loads the tables, checks every cross-reference, exits non-zero naming each problem");
-    auto* startRun = cli.add_flag("--start-run", o.startRun,
-                                  "after the tables are loaded, picks the game type and difficulty and presses start");
+    auto* startRun =
+        cli.add_flag("--start-run", o.startRun,
+                     "after the tables are loaded, picks the game type and difficulty and presses start");
     cli.add_option("--game-type", o.gameType, "game type for --start-run: 0 normal, 1 hard, 2 omen")
         ->check(CLI::Range(0, 2))
         ->needs(startRun);
     cli.add_option("--difficulty", o.difficulty, "difficulty for --start-run (0 to the highest unlocked)")
         ->check(CLI::NonNegativeNumber)
         ->needs(startRun);
-    cli.add_flag("--continue", o.continueRun, "presses the continue button once the tables are loaded")->excludes(startRun);
+    cli.add_flag("--continue", o.continueRun, "presses the continue button once the tables are loaded")
+        ->excludes(startRun);
     cli.add_flag("--preview-battle", o.previewBattle,
                  "starts a run and puts two enemies and a boss on the ground, for looking at the fighters")
         ->excludes("--continue");
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
 
     o.contentDir = tarnwick::app::ResolveContentDir(o, argv[0]);
     if (o.checkContent) return tarnwick::app::RunCheckContent(o.contentDir);
-    if (o.headless) return o.screenshot.empty() ? tarnwick::app::RunHeadless(o) : tarnwick::app::RunOffscreen(o);
+    if (o.headless)
+        return o.screenshot.empty() ? tarnwick::app::RunHeadless(o) : tarnwick::app::RunOffscreen(o);
     return tarnwick::app::RunWindowed(o);
 }

@@ -1,8 +1,8 @@
-#include "app/BattlePreview.h"
 #include "app/OffscreenRunner.h"
 
 #include <cstdio>
 
+#include "app/BattlePreview.h"
 #include "app/FrameCapture.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/render/RenderModule.h"

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/BattlePreview.h"
 #include "app/AppOptions.h"
+#include "app/BattlePreview.h"
 #include "app/FrameCapture.h"
 #include "app/OffscreenRunner.h"
 #include "engine/platform/Window.h"
@@ -32,7 +32,8 @@ int RunWindowed(const AppOptions& o) {
     auto& ui = engine.Module<engine::ui::UIModule>();
     BootGame(engine, BootOptions{o.contentDir, ResolveDataDir(o), o.seed});
     auto* data = Tarnwick::Interface().GetModel<IDataModel>();
-    if (!window->Renderer().HasFont()) std::fprintf(stderr, "the Chinese font is missing: install fonts-wqy-microhei\n");
+    if (!window->Renderer().HasFont())
+        std::fprintf(stderr, "the Chinese font is missing: install fonts-wqy-microhei\n");
 
     engine::platform::FramePacer pacer;
     RunAutostart autostart({o.startRun, o.gameType, o.difficulty, o.continueRun});

@@ -14,14 +14,14 @@ class IArchitecture;
 
 // Anything that belongs to a container and can reach it.
 class IBelongToArchitecture {
-public:
+  public:
     virtual ~IBelongToArchitecture() = default;
     virtual IArchitecture* GetArchitecture() const = 0;
 };
 
 // Systems and models: registered once, initialised exactly once.
 class IContainerObject : public IBelongToArchitecture {
-public:
+  public:
     IArchitecture* GetArchitecture() const override { return architecture_; }
     void SetArchitecture(IArchitecture* a) { architecture_ = a; }
     bool Initialized() const { return initialized_; }
@@ -31,7 +31,7 @@ public:
         OnInit();
     }
 
-protected:
+  protected:
     virtual void OnInit() = 0;
 
     // Shorthands for the container's services (defined below, once IArchitecture is complete).
@@ -46,7 +46,7 @@ protected:
     template <class C, class... A>
     void SendCommand(A&&... args) const;
 
-private:
+  private:
     IArchitecture* architecture_ = nullptr;
     bool initialized_ = false;
 };
@@ -56,12 +56,12 @@ class IModel : public IContainerObject {};
 
 // A command runs once, at once, against the container it is given.
 class ICommand : public IBelongToArchitecture {
-public:
+  public:
     IArchitecture* GetArchitecture() const override { return architecture_; }
     void SetArchitecture(IArchitecture* a) { architecture_ = a; }
     virtual void Execute() = 0;
 
-protected:
+  protected:
     template <class I>
     I* GetSystem() const;
     template <class I>
@@ -69,12 +69,12 @@ protected:
     template <class E>
     void SendEvent(const E& e) const;
 
-private:
+  private:
     IArchitecture* architecture_ = nullptr;
 };
 
 class IArchitecture {
-public:
+  public:
     virtual ~IArchitecture() = default;
 
     // Registers obj under interface I; a second registration under I replaces the first.
@@ -125,7 +125,7 @@ public:
     const std::vector<IContainerObject*>& ModelsInOrder() const { return modelsOrder_; }
     bool Initialized() const { return initialized_; }
 
-protected:
+  protected:
     IArchitecture() = default;
     virtual void Init() = 0;
 
@@ -139,7 +139,7 @@ protected:
         initialized_ = true;
     }
 
-private:
+  private:
     struct Slot {
         void* asInterface = nullptr;
         IContainerObject* object = nullptr;
@@ -176,14 +176,14 @@ private:
     EventBus bus_;
     bool initialized_ = false;
 
-protected:
+  protected:
     bool building_ = false;
 };
 
 // The one container of type T, built on first use and kept for the life of the process.
 template <class T>
 class Architecture : public IArchitecture {
-public:
+  public:
     static T& Interface() {
         if (!instance_) {
             instance_ = new T();
@@ -199,7 +199,7 @@ public:
         instance_ = nullptr;
     }
 
-private:
+  private:
     static inline T* instance_ = nullptr;
 };
 

@@ -11,7 +11,7 @@ namespace kit {
 // Typed events: every handler of a record type is called synchronously, in registration order,
 // with its own copy of the record.
 class EventBus {
-public:
+  public:
     template <class E>
     Unregister Register(std::function<void(E)> handler) {
         return Channel<E>(true)->Add(std::move(handler));
@@ -32,7 +32,7 @@ public:
         return ch ? ch->Size() : 0;
     }
 
-private:
+  private:
     struct ChannelBase {
         virtual ~ChannelBase() = default;
     };

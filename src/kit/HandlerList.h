@@ -19,7 +19,7 @@ class HandlerList {
     };
     using List = std::vector<std::shared_ptr<Entry>>;
 
-public:
+  public:
     Unregister Add(std::function<void(Args...)> fn) {
         auto entry = std::make_shared<Entry>(Entry{std::move(fn)});
         auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
@@ -58,7 +58,7 @@ public:
     HandlerList(const HandlerList&) = delete;
     HandlerList& operator=(const HandlerList&) = delete;
 
-private:
+  private:
     std::shared_ptr<std::shared_ptr<const List>> self_;
     std::shared_ptr<const List>& list_;
 };

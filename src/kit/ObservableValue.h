@@ -9,7 +9,7 @@ namespace kit {
 // A value that tells its watchers when it changes. Setting an equal value does nothing.
 template <class T>
 class ObservableValue {
-public:
+  public:
     ObservableValue() = default;
     explicit ObservableValue(T initial) : value_(std::move(initial)) {}
     ObservableValue(const ObservableValue&) = delete;
@@ -39,7 +39,7 @@ public:
     }
     std::size_t HandlerCount() const { return handlers_.Size(); }
 
-private:
+  private:
     T value_{};
     HandlerList<const T&> handlers_;
 };

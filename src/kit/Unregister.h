@@ -9,9 +9,10 @@ namespace kit {
 // A handle that removes one registration (event handler or value watcher).
 // Copies share the registration; unregistering twice is harmless.
 class Unregister {
-public:
+  public:
     Unregister() = default;
-    explicit Unregister(std::function<void()> undo) : undo_(std::make_shared<std::function<void()>>(std::move(undo))) {}
+    explicit Unregister(std::function<void()> undo)
+        : undo_(std::make_shared<std::function<void()>>(std::move(undo))) {}
 
     void UnRegister() const {
         if (undo_ && *undo_) {
@@ -36,13 +37,13 @@ public:
     }
     const Unregister& AddToUnregisterList(class UnregisterList& list) const;
 
-private:
+  private:
     std::shared_ptr<std::function<void()>> undo_;
 };
 
 // Handle list a system empties in its reset step.
 class UnregisterList {
-public:
+  public:
     void Add(Unregister handle) { handles_.push_back(std::move(handle)); }
     void UnRegisterAll() {
         auto handles = std::move(handles_);
@@ -51,7 +52,7 @@ public:
     }
     std::size_t Size() const { return handles_.size(); }
 
-private:
+  private:
     std::vector<Unregister> handles_;
 };
 

@@ -26,7 +26,7 @@ struct Probe : engine::Component {
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gHooks.clear(); }
     Engine engine;
 };

@@ -52,7 +52,7 @@ struct TestContainer : kit::Architecture<TestContainer> {
 };
 
 class ArchitectureTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gInitLog.clear();
         TestContainer::builds = 0;

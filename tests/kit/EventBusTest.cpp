@@ -109,7 +109,8 @@ TEST(EventBusTest, HandleOutlivingTheBusIsHarmless) {
 TEST(ObservableValueTest, EqualSetIsSilentOtherwiseStoreThenNotifyInOrder) {
     kit::ObservableValue<int> v(3);
     std::vector<std::string> calls;
-    v.Register([&](const int& x) { calls.push_back("a" + std::to_string(x) + "/" + std::to_string(v.Value())); });
+    v.Register(
+        [&](const int& x) { calls.push_back("a" + std::to_string(x) + "/" + std::to_string(v.Value())); });
     v.Register([&](const int& x) { calls.push_back("b" + std::to_string(x)); });
     EXPECT_TRUE(calls.empty());  // registering does not call
     v.SetValue(3);

@@ -17,7 +17,7 @@ namespace tarnwick::testing {
 // A fresh scene, data folder and container per test; the container is torn down afterwards,
 // which production never does.
 class GameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dataDir_ = std::filesystem::temp_directory_path() /

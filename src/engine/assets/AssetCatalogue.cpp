@@ -6,15 +6,16 @@
 namespace engine {
 
 AssetCatalogue::AssetCatalogue() {
-    RegisterKind<NodeTemplate>([this](const std::string& address, const std::filesystem::path&, std::string& error) {
-        std::lock_guard lock(mutex_);
-        auto it = templates_.find(address);
-        if (it == templates_.end()) {
-            error = "no template is registered under this address";
-            return std::shared_ptr<NodeTemplate>();
-        }
-        return it->second;
-    });
+    RegisterKind<NodeTemplate>(
+        [this](const std::string& address, const std::filesystem::path&, std::string& error) {
+            std::lock_guard lock(mutex_);
+            auto it = templates_.find(address);
+            if (it == templates_.end()) {
+                error = "no template is registered under this address";
+                return std::shared_ptr<NodeTemplate>();
+            }
+            return it->second;
+        });
 }
 
 AssetCatalogue::~AssetCatalogue() {
@@ -30,7 +31,8 @@ std::filesystem::path AssetCatalogue::TablePath(const std::string& address) cons
     return contentRoot_ / "tables" / (address + ".json");
 }
 
-void AssetCatalogue::RegisterTemplate(const std::string& address, std::function<std::unique_ptr<Node>()> factory) {
+void AssetCatalogue::RegisterTemplate(const std::string& address,
+                                      std::function<std::unique_ptr<Node>()> factory) {
     std::lock_guard lock(mutex_);
     templates_[address] = std::make_shared<NodeTemplate>(NodeTemplate{address, std::move(factory)});
 }
@@ -109,7 +111,8 @@ void AssetCatalogue::Pump() {
         ++pumpCount_;
         // A request never completes in the frame that made it.
         std::vector<std::shared_ptr<Job>> later;
-        for (auto& j : finished_) (j->requestedAtPump < pumpCount_ - 1 ? ready : later).push_back(std::move(j));
+        for (auto& j : finished_)
+            (j->requestedAtPump < pumpCount_ - 1 ? ready : later).push_back(std::move(j));
         finished_ = std::move(later);
         inFlight_ -= ready.size();
     }

@@ -27,7 +27,7 @@ struct NodeTemplate {
 // later frame (at Pump). A kind is registered once with the function that loads it off the main
 // thread; that function must touch nothing but its inputs.
 class AssetCatalogue {
-public:
+  public:
     AssetCatalogue();
     ~AssetCatalogue();
     AssetCatalogue(const AssetCatalogue&) = delete;
@@ -41,8 +41,8 @@ public:
     // Background loader of a kind: gets the address and the content root, returns the asset or
     // nullptr with a reason in error.
     template <class T>
-    using KindLoader = std::function<std::shared_ptr<T>(const std::string& address,
-                                                         const std::filesystem::path& contentRoot, std::string& error)>;
+    using KindLoader = std::function<std::shared_ptr<T>(
+        const std::string& address, const std::filesystem::path& contentRoot, std::string& error)>;
     template <class T>
     void RegisterKind(KindLoader<T> loader) {
         kinds_[typeid(T)] = [loader](const std::string& a, const std::filesystem::path& r, std::string& err) {
@@ -71,9 +71,9 @@ public:
     void WaitForWorkers();
     std::size_t Pending() const;
 
-private:
-    using ErasedLoader = std::function<std::shared_ptr<void>(const std::string&, const std::filesystem::path&,
-                                                             std::string&)>;
+  private:
+    using ErasedLoader =
+        std::function<std::shared_ptr<void>(const std::string&, const std::filesystem::path&, std::string&)>;
     struct Job {
         std::uint64_t requestedAtPump;
         std::string address;
@@ -82,7 +82,8 @@ private:
         std::shared_ptr<void> result;
         std::string error;
     };
-    void Request(std::type_index kind, const std::string& address, std::function<void(std::shared_ptr<void>)> done);
+    void Request(std::type_index kind, const std::string& address,
+                 std::function<void(std::shared_ptr<void>)> done);
     void Worker();
     void Run(Job& job);
 

@@ -1,12 +1,12 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -33,7 +33,9 @@ const fs::path& DataFolder() {
     return Folder();
 }
 
-fs::path DataPath(std::string_view fileName) { return DataFolder() / fs::path(std::string(fileName)); }
+fs::path DataPath(std::string_view fileName) {
+    return DataFolder() / fs::path(std::string(fileName));
+}
 
 bool WriteAtomic(const fs::path& path, std::string_view contents) {
     std::error_code ec;
@@ -82,9 +84,9 @@ std::optional<std::string> ReadAll(const fs::path& path) {
 }
 
 fs::path KeepAside(const fs::path& path) {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     fs::path target = path;
     target += ".damaged-" + std::to_string(stamp);
     std::error_code ec;

@@ -12,7 +12,9 @@ KeyValueStore& KeyValueStore::Instance() {
     return store;
 }
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) { Reload(); }
+KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+    Reload();
+}
 
 void KeyValueStore::SetFile(std::filesystem::path file) {
     file_ = std::move(file);
@@ -38,7 +40,9 @@ void KeyValueStore::Reload() {
     }
 }
 
-bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool KeyValueStore::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 int KeyValueStore::GetInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);

@@ -7,7 +7,7 @@ namespace engine {
 
 // Integers by key, kept as a JSON object in one file of the data folder ("prefs.json" by default).
 class KeyValueStore {
-public:
+  public:
     static KeyValueStore& Instance();
 
     explicit KeyValueStore(std::filesystem::path file);
@@ -24,7 +24,7 @@ public:
     const std::filesystem::path& File() const { return file_; }
     void SetFile(std::filesystem::path file);
 
-private:
+  private:
     std::filesystem::path file_;
     std::map<std::string, int> values_;
 };

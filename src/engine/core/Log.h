@@ -16,7 +16,7 @@ void Write(Level level, std::string_view line);
 
 // Lines the game logged while a capture is alive; tests assert on the game's own texts.
 class Capture {
-public:
+  public:
     Capture();
     ~Capture();
     Capture(const Capture&) = delete;
@@ -32,7 +32,7 @@ public:
     std::size_t ErrorCount() const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     friend void Write(Level, std::string_view);
     std::vector<Line> lines_;
     Capture* previous_;

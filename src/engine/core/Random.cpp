@@ -7,9 +7,13 @@ Random& Random::Instance() {
     return r;
 }
 
-Random::Random() { Reseed(); }
+Random::Random() {
+    Reseed();
+}
 
-void Random::Seed(std::uint64_t seed) { engine_.seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    engine_.seed(seed);
+}
 
 void Random::Reseed() {
     std::random_device rd;

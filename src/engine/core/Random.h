@@ -6,7 +6,7 @@ namespace engine {
 
 // The game's one random source. Unseeded (from the OS) unless Seed is called.
 class Random {
-public:
+  public:
     static Random& Instance();
 
     void Seed(std::uint64_t seed);
@@ -21,7 +21,7 @@ public:
 
     std::mt19937_64& Engine() { return engine_; }
 
-private:
+  private:
     Random();
     std::mt19937_64 engine_;
 };

@@ -9,7 +9,11 @@ namespace {
 std::atomic<int> gTarget{60};
 }
 
-void SetTargetFrameRate(int fps) { gTarget = fps <= 0 ? 0 : std::clamp(fps, 10, 240); }
-int TargetFrameRate() { return gTarget; }
+void SetTargetFrameRate(int fps) {
+    gTarget = fps <= 0 ? 0 : std::clamp(fps, 10, 240);
+}
+int TargetFrameRate() {
+    return gTarget;
+}
 
 }  // namespace engine::platform

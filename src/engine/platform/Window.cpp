@@ -30,7 +30,8 @@ std::unique_ptr<Window> Window::Open(const Options& o, std::string& why) {
     if (!StartVideo(why)) return nullptr;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                     o.height, flags);
     if (!w) {
         why = SDL_GetError();
         return nullptr;
@@ -46,7 +47,8 @@ std::unique_ptr<Window> Window::Open(const Options& o, std::string& why) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
     const char* driver = SDL_GetCurrentVideoDriver();
-    log::Info(std::string("window on video driver ") + (driver ? driver : "?") + ", renderer " + (info.name ? info.name : "?"));
+    log::Info(std::string("window on video driver ") + (driver ? driver : "?") + ", renderer " +
+              (info.name ? info.name : "?"));
     std::unique_ptr<Window> win(new Window());
     win->window_ = w;
     win->renderer_ = std::make_unique<render::SdlRenderer>(r);
@@ -59,19 +61,24 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
-Vec2 Window::OutputSize() const { return renderer_->OutputSize(); }
+Vec2 Window::OutputSize() const {
+    return renderer_->OutputSize();
+}
 
 bool Window::PumpEvents(ui::UIModule& ui) {
     const Vec2 out = OutputSize();
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     // Mouse positions come in window points; the UI works in output pixels.
-    const float kx = out.x / static_cast<float>(std::max(ww, 1)), ky = out.y / static_cast<float>(std::max(wh, 1));
+    const float kx = out.x / static_cast<float>(std::max(ww, 1)),
+                ky = out.y / static_cast<float>(std::max(wh, 1));
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     const Vec2 s = OutputSize();
@@ -82,12 +89,14 @@ bool Window::PumpEvents(ui::UIModule& ui) {
             case SDL_MOUSEBUTTONUP:
                 // Fingers arrive as touch events; the copies SDL makes of them as mouse events are skipped.
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                ui.ScreenPointer(e.type == SDL_MOUSEBUTTONDOWN ? ui::UIModule::Phase::Down : ui::UIModule::Phase::Up,
-                                 {static_cast<float>(e.button.x) * kx, static_cast<float>(e.button.y) * ky});
+                ui.ScreenPointer(
+                    e.type == SDL_MOUSEBUTTONDOWN ? ui::UIModule::Phase::Down : ui::UIModule::Phase::Up,
+                    {static_cast<float>(e.button.x) * kx, static_cast<float>(e.button.y) * ky});
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
-                ui.ScreenPointer(ui::UIModule::Phase::Move, {static_cast<float>(e.motion.x) * kx, static_cast<float>(e.motion.y) * ky});
+                ui.ScreenPointer(ui::UIModule::Phase::Move,
+                                 {static_cast<float>(e.motion.x) * kx, static_cast<float>(e.motion.y) * ky});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -108,7 +117,8 @@ bool Window::PumpEvents(ui::UIModule& ui) {
                 ui.ScreenPointer(phase, p);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return open;

@@ -19,7 +19,7 @@ namespace engine::platform {
 // The game's window with its renderer. Mouse and first finger both drive the one UI pointer.
 // The window keeps running when it loses focus or is covered.
 class Window {
-public:
+  public:
     struct Options {
         std::string title = "Tarnwick";
         int width = 1280;
@@ -41,7 +41,7 @@ public:
     // has asked to close the window.
     bool PumpEvents(ui::UIModule& ui);
 
-private:
+  private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<render::SdlRenderer> renderer_;
@@ -51,14 +51,14 @@ private:
 
 // Real time between frames, and a wait that holds the loop to the target frame rate.
 class FramePacer {
-public:
+  public:
     FramePacer();
     // Seconds since the previous call (the first call: one frame at the target rate).
     float NextDelta();
     // Sleeps away what is left of this frame's share of a second.
     void Wait();
 
-private:
+  private:
     std::uint64_t last_ = 0;
     std::uint64_t frameStart_ = 0;
     double frequency_ = 1;

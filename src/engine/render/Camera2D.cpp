@@ -4,7 +4,9 @@
 
 namespace engine::render {
 
-void Camera2D::OnEnable() { GetEngine()->Module<RenderModule>().SetCamera(this); }
+void Camera2D::OnEnable() {
+    GetEngine()->Module<RenderModule>().SetCamera(this);
+}
 
 void Camera2D::OnDisable() {
     if (Engine* e = GetEngine()) e->Module<RenderModule>().ClearCamera(this);

@@ -8,7 +8,7 @@ namespace engine::render {
 // 1920 x 1080 reference screen per world unit (so 10.8 units from bottom to top of the screen).
 // The last camera to become active is the one drawn with.
 class Camera2D : public Component {
-public:
+  public:
     float pixelsPerUnit = 100;
     Color background{0.09f, 0.09f, 0.12f, 1};
 

@@ -16,7 +16,9 @@ void FeedbackPlayer::Initialization() {
     running_.clear();
 }
 
-void FeedbackPlayer::PlayFeedbacks() { PlayFeedbacks(GetNode().WorldPosition(), 1); }
+void FeedbackPlayer::PlayFeedbacks() {
+    PlayFeedbacks(GetNode().WorldPosition(), 1);
+}
 
 void FeedbackPlayer::PlayFeedbacks(Vec2 at, float intensity) {
     Initialization();
@@ -30,11 +32,16 @@ void FeedbackPlayer::Start(Running& r) {
     r.started = true;
     const Step& s = steps[r.step];
     switch (s.kind) {
-        case Step::Kind::Shake: GetEngine()->Module<ScreenFeedback>().Shake(s.amount * r.intensity, s.seconds); break;
-        case Step::Kind::Flash: GetEngine()->Module<ScreenFeedback>().Flash(s.color, s.seconds); break;
+        case Step::Kind::Shake:
+            GetEngine()->Module<ScreenFeedback>().Shake(s.amount * r.intensity, s.seconds);
+            break;
+        case Step::Kind::Flash:
+            GetEngine()->Module<ScreenFeedback>().Flash(s.color, s.seconds);
+            break;
         case Step::Kind::Particles:
             if (Node* n = s.target.Get())
-                if (auto* p = n->GetComponent<ParticleBurst>()) p->EmitAt(r.at, -1, r.intensity * (s.amount > 0 ? s.amount : 1));
+                if (auto* p = n->GetComponent<ParticleBurst>())
+                    p->EmitAt(r.at, -1, r.intensity * (s.amount > 0 ? s.amount : 1));
             break;
         case Step::Kind::ScalePunch:
             if (Node* n = s.target.Get()) r.baseScale = n->LocalScale();
@@ -49,7 +56,8 @@ void FeedbackPlayer::Start(Running& r) {
 void FeedbackPlayer::Update(float dt) {
     if (running_.empty()) return;
     if (useUnscaledTime) dt = GetEngine()->GetTime().unscaledDeltaTime;
-    std::erase_if(running_, [this](const Running& r) { return r.step >= steps.size(); });  // steps were changed
+    std::erase_if(running_,
+                  [this](const Running& r) { return r.step >= steps.size(); });  // steps were changed
     for (auto& r : running_) {
         if (!r.started) {
             r.wait -= dt;
@@ -66,7 +74,8 @@ void FeedbackPlayer::Update(float dt) {
             }
     }
     std::erase_if(running_, [this](const Running& r) {
-        return r.started && (steps[r.step].kind != Step::Kind::ScalePunch || r.elapsed >= steps[r.step].seconds);
+        return r.started &&
+               (steps[r.step].kind != Step::Kind::ScalePunch || r.elapsed >= steps[r.step].seconds);
     });
 }
 

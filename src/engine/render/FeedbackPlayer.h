@@ -15,15 +15,16 @@ namespace engine::render {
 // screen flash, a particle burst at the play position, a swell of a node's scale, a floating
 // text. Each step may wait before it starts; intensity scales shakes, bursts and swells.
 class FeedbackPlayer : public Component {
-public:
+  public:
     struct Step {
         enum class Kind { Shake, Flash, Particles, ScalePunch, FloatText };
         Kind kind = Kind::Shake;
         float delay = 0;
-        float amount = 0.1f;   // shake: units; punch: extra scale; particles: count factor
+        float amount = 0.1f;  // shake: units; punch: extra scale; particles: count factor
         float seconds = 0.3f;
         Color color{1, 1, 1, 0.5f};
-        Weak<Node> target;     // particles: node with a ParticleBurst; punch: the node; text: node with an emitter
+        Weak<Node>
+            target;  // particles: node with a ParticleBurst; punch: the node; text: node with an emitter
     };
     std::vector<Step> steps;
     bool useUnscaledTime = false;
@@ -37,7 +38,7 @@ public:
     void Update(float dt) override;
     void OnDisable() override { Initialization(); }
 
-private:
+  private:
     struct Running {
         std::size_t step;
         float wait, elapsed;

@@ -10,10 +10,18 @@ namespace engine::render {
 
 void FloatingTextEmitter::SetKind(Kind kind) {
     switch (kind) {
-        case Kind::Damage: color = {1, 0.3f, 0.24f, 1}, accent = {0.85f, 0.45f, 1, 1}; break;
-        case Kind::Heal: color = {0.35f, 1, 0.45f, 1}, accent = {0.85f, 1, 0.5f, 1}; break;
-        case Kind::Mana: color = {0.35f, 0.68f, 1, 1}, accent = {0.6f, 0.95f, 1, 1}; break;
-        case Kind::White: color = {1, 1, 1, 1}, accent = {1, 0.95f, 0.6f, 1}; break;
+        case Kind::Damage:
+            color = {1, 0.3f, 0.24f, 1}, accent = {0.85f, 0.45f, 1, 1};
+            break;
+        case Kind::Heal:
+            color = {0.35f, 1, 0.45f, 1}, accent = {0.85f, 1, 0.5f, 1};
+            break;
+        case Kind::Mana:
+            color = {0.35f, 0.68f, 1, 1}, accent = {0.6f, 0.95f, 1, 1};
+            break;
+        case Kind::White:
+            color = {1, 1, 1, 1}, accent = {1, 0.95f, 0.6f, 1};
+            break;
     }
 }
 
@@ -23,7 +31,9 @@ void FloatingTextEmitter::Play(Vec2 at, float intensity) {
     live_.push_back({text_, at, 0, intensity, channel_, (plays_ % 2) ? 1.f : -1.f});
 }
 
-void FloatingTextEmitter::Play() { Play(GetNode().WorldPosition()); }
+void FloatingTextEmitter::Play() {
+    Play(GetNode().WorldPosition());
+}
 
 FloatingTextEmitter::Look FloatingTextEmitter::LookOf(const Live& t) const {
     const float u = std::clamp(t.age / lifetime, 0.f, 1.f);
@@ -70,18 +80,23 @@ void FloatingTextEmitter::Update(float dt) {
     std::erase_if(live_, [this](const Live& t) { return t.age >= lifetime; });
 }
 
-float FloatingTextEmitter::SortDepth() const { return GetNode().Depth(); }
+float FloatingTextEmitter::SortDepth() const {
+    return GetNode().Depth();
+}
 
 void FloatingTextEmitter::DrawWorld(WorldPainter& painter) {
     for (const auto& t : live_) {
         const Look l = LookOf(t);
         // A dark copy underneath keeps numbers readable on any backdrop.
-        painter.Text(t.text, {l.position.x + 0.025f, l.position.y - 0.025f}, l.size, true, {0, 0, 0, l.color.a * 0.6f});
+        painter.Text(t.text, {l.position.x + 0.025f, l.position.y - 0.025f}, l.size, true,
+                     {0, 0, 0, l.color.a * 0.6f});
         painter.Text(t.text, l.position, l.size, true, l.color);
     }
 }
 
-void FloatingTextEmitter::OnEnable() { GetEngine()->Module<RenderModule>().Add(this); }
+void FloatingTextEmitter::OnEnable() {
+    GetEngine()->Module<RenderModule>().Add(this);
+}
 
 void FloatingTextEmitter::OnDisable() {
     live_.clear();

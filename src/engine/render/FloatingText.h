@@ -14,14 +14,14 @@ namespace engine::render {
 //   3: soft: smaller, paler, drifting sideways as it rises slowly.
 // Texts run on game time, like the fight they belong to.
 class FloatingTextEmitter : public Component, public WorldDrawable {
-public:
+  public:
     enum class Kind { Damage, Heal, Mana, White };
 
     Color color{1, 0.3f, 0.24f, 1};
     Color accent{0.85f, 0.45f, 1, 1};
     float fontSize = 44;  // reference pixels
     float lifetime = 0.9f;
-    float rise = 1.1f;    // units over the lifetime
+    float rise = 1.1f;  // units over the lifetime
     int sortingOrder = 100;
 
     void SetKind(Kind kind);
@@ -59,7 +59,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::string text_;
     int channel_ = 0;
     std::vector<Live> live_;

@@ -10,8 +10,9 @@ std::string FindGameFont() {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (const char* env = std::getenv("TARNWICK_FONT"); env && *env && fs::exists(env, ec)) return env;
-    for (const char* p : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
-                          "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc"})
+    for (const char* p :
+         {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
+          "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc"})
         if (fs::exists(p, ec)) return p;
     // Elsewhere fontconfig knows where it went.
     std::string found;

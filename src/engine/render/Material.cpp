@@ -25,6 +25,8 @@ void Material::SetFloat(std::string_view name, float value) {
     ++version_;
 }
 
-bool Material::HasFloat(std::string_view name) const { return floats_.find(name) != floats_.end(); }
+bool Material::HasFloat(std::string_view name) const {
+    return floats_.find(name) != floats_.end();
+}
 
 }  // namespace engine::render

@@ -13,7 +13,7 @@ namespace engine::render {
 // "_GreyscaleBlend" and "_NegativeAmount" (0..1) and "_DissolveAmount" (0 whole, 1 and above gone)
 // by recolouring the picture on the CPU; Version() tells it when to do that again.
 class Material {
-public:
+  public:
     float GetFloat(std::string_view name, float fallback = 0) const;
     void SetFloat(std::string_view name, float value);
     bool HasFloat(std::string_view name) const;
@@ -25,7 +25,7 @@ public:
     std::uint64_t Version() const { return version_; }
     std::uint64_t Id() const { return id_; }
 
-private:
+  private:
     std::map<std::string, float, std::less<>> floats_;
     Vec2 offset_{};
     std::uint64_t version_ = 0;

@@ -16,7 +16,8 @@ ColorParams ColorParams::From(const Material& m) {
 }
 
 bool ColorParams::Identity() const {
-    return hsvShift == 0 && hsvSaturation == 1 && greyscaleBlend <= 0 && negativeAmount <= 0 && dissolveAmount <= 0;
+    return hsvShift == 0 && hsvSaturation == 1 && greyscaleBlend <= 0 && negativeAmount <= 0 &&
+           dissolveAmount <= 0;
 }
 
 namespace {
@@ -42,12 +43,24 @@ void HsvToRgb(float h, float s, float v, float& r, float& g, float& b) {
     const float x = c * (1 - std::abs(std::fmod(hp, 2.f) - 1));
     float r1 = 0, g1 = 0, b1 = 0;
     switch (static_cast<int>(hp) % 6) {
-        case 0: r1 = c, g1 = x; break;
-        case 1: r1 = x, g1 = c; break;
-        case 2: g1 = c, b1 = x; break;
-        case 3: g1 = x, b1 = c; break;
-        case 4: r1 = x, b1 = c; break;
-        default: r1 = c, b1 = x; break;
+        case 0:
+            r1 = c, g1 = x;
+            break;
+        case 1:
+            r1 = x, g1 = c;
+            break;
+        case 2:
+            g1 = c, b1 = x;
+            break;
+        case 3:
+            g1 = x, b1 = c;
+            break;
+        case 4:
+            r1 = x, b1 = c;
+            break;
+        default:
+            r1 = c, b1 = x;
+            break;
     }
     const float m = v - c;
     r = r1 + m;
@@ -70,7 +83,9 @@ float Noise(float x, float y) {
     return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
 }  // namespace
 
@@ -83,7 +98,9 @@ void ApplyColorParams(std::vector<std::uint8_t>& rgba, int w, int h, const Color
     const float cell = std::max(4.f, static_cast<float>(std::max(w, h)) / 24.f);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+            std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                      static_cast<std::size_t>(x)) *
+                                     4];
             if (px[3] == 0) continue;
             float r = px[0] / 255.f, g = px[1] / 255.f, b = px[2] / 255.f, a = px[3] / 255.f;
             if (hsv) {
@@ -121,8 +138,8 @@ void ApplyColorParams(std::vector<std::uint8_t>& rgba, int w, int h, const Color
     }
 }
 
-std::vector<std::uint8_t> Downscale(const std::vector<std::uint8_t>& rgba, int w, int h, int maxSide, int& outW,
-                                    int& outH) {
+std::vector<std::uint8_t> Downscale(const std::vector<std::uint8_t>& rgba, int w, int h, int maxSide,
+                                    int& outW, int& outH) {
     const int side = std::max(w, h);
     if (side <= maxSide || w <= 0 || h <= 0) {
         outW = w;
@@ -138,13 +155,18 @@ std::vector<std::uint8_t> Downscale(const std::vector<std::uint8_t>& rgba, int w
             unsigned sum[4] = {0, 0, 0, 0};
             for (int dy = 0; dy < f; ++dy)
                 for (int dx = 0; dx < f; ++dx) {
-                    const std::size_t i = (static_cast<std::size_t>(y * f + dy) * static_cast<std::size_t>(w) +
-                                           static_cast<std::size_t>(x * f + dx)) * 4;
+                    const std::size_t i =
+                        (static_cast<std::size_t>(y * f + dy) * static_cast<std::size_t>(w) +
+                         static_cast<std::size_t>(x * f + dx)) *
+                        4;
                     for (int c = 0; c < 4; ++c) sum[c] += rgba[i + static_cast<std::size_t>(c)];
                 }
             for (int c = 0; c < 4; ++c)
-                out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(outW) + static_cast<std::size_t>(x)) * 4 +
-                    static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum[c] / static_cast<unsigned>(f * f));
+                out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(outW) +
+                     static_cast<std::size_t>(x)) *
+                        4 +
+                    static_cast<std::size_t>(c)] =
+                    static_cast<std::uint8_t>(sum[c] / static_cast<unsigned>(f * f));
         }
     return out;
 }

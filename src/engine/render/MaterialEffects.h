@@ -25,7 +25,7 @@ void ApplyColorParams(std::vector<std::uint8_t>& rgba, int w, int h, const Color
 
 // A box-filtered copy no larger than maxSide on its longer side (the pixels as they are when
 // already small enough).
-std::vector<std::uint8_t> Downscale(const std::vector<std::uint8_t>& rgba, int w, int h, int maxSide, int& outW,
-                                    int& outH);
+std::vector<std::uint8_t> Downscale(const std::vector<std::uint8_t>& rgba, int w, int h, int maxSide,
+                                    int& outW, int& outH);
 
 }  // namespace engine::render

@@ -15,15 +15,22 @@ float ParticleBurst::Random01() {
     return static_cast<float>(seed_ & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-void ParticleBurst::Emit(int n) { EmitAt(GetNode().WorldPosition(), n); }
+void ParticleBurst::Emit(int n) {
+    EmitAt(GetNode().WorldPosition(), n);
+}
 
 void ParticleBurst::EmitAt(Vec2 at, int n, float intensity) {
     if (n < 0) n = static_cast<int>(std::lround(static_cast<float>(count) * std::max(intensity, 0.f)));
     for (int i = 0; i < n; ++i) {
         const float a = (directionDeg + (Random01() - 0.5f) * spreadDeg) * kDegToRad;
         const float sp = speedMin + (speedMax - speedMin) * Random01();
-        particles_.push_back({at, {std::cos(a) * sp, std::sin(a) * sp}, 0, lifetime * (0.7f + 0.6f * Random01()),
-                              size * (0.6f + 0.8f * Random01()), (Random01() - 0.5f) * 720, Random01() * 360});
+        particles_.push_back({at,
+                              {std::cos(a) * sp, std::sin(a) * sp},
+                              0,
+                              lifetime * (0.7f + 0.6f * Random01()),
+                              size * (0.6f + 0.8f * Random01()),
+                              (Random01() - 0.5f) * 720,
+                              Random01() * 360});
     }
 }
 
@@ -42,7 +49,9 @@ void ParticleBurst::Update(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
 }
 
-float ParticleBurst::SortDepth() const { return GetNode().Depth(); }
+float ParticleBurst::SortDepth() const {
+    return GetNode().Depth();
+}
 
 void ParticleBurst::DrawWorld(WorldPainter& painter) {
     for (const auto& p : particles_) {
@@ -52,7 +61,9 @@ void ParticleBurst::DrawWorld(WorldPainter& painter) {
     }
 }
 
-void ParticleBurst::OnEnable() { GetEngine()->Module<RenderModule>().Add(this); }
+void ParticleBurst::OnEnable() {
+    GetEngine()->Module<RenderModule>().Add(this);
+}
 
 void ParticleBurst::OnDisable() {
     particles_.clear();

@@ -13,13 +13,13 @@ namespace engine::render {
 // while the game is paused). Visual randomness has its own source, so the game's rolls do not
 // depend on what is drawn.
 class ParticleBurst : public Component, public WorldDrawable {
-public:
+  public:
     int count = 12;
     float speedMin = 1.5f, speedMax = 4.f;  // units per second
     float lifetime = 0.6f;
-    float gravity = -6.f;                   // units per second squared (down is negative)
-    float size = 0.12f;                     // units
-    float directionDeg = 90;                // centre of the spread
+    float gravity = -6.f;     // units per second squared (down is negative)
+    float size = 0.12f;       // units
+    float directionDeg = 90;  // centre of the spread
     float spreadDeg = 360;
     Color startColor{1, 0.85f, 0.4f, 1};
     Color endColor{1, 0.3f, 0.1f, 0};
@@ -43,7 +43,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Particle {
         Vec2 pos, vel;
         float age, life, size, spin, angle;

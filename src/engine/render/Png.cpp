@@ -10,12 +10,15 @@
 namespace engine::render {
 
 bool SavePng(const std::filesystem::path& path, const Pixels& pixels) {
-    if (pixels.width <= 0 || pixels.height <= 0 || pixels.rgba.size() < static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4) {
+    if (pixels.width <= 0 || pixels.height <= 0 ||
+        pixels.rgba.size() <
+            static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4) {
         log::Error("no picture to save as " + path.string());
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
-                                                        pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
+                                           pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         log::Error(std::string("picture could not be prepared: ") + SDL_GetError());
         return false;
@@ -42,7 +45,8 @@ bool LoadPicture(const std::filesystem::path& path, Pixels& out) {
     out.rgba.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
     for (int y = 0; y < s->h; ++y)
         std::memcpy(&out.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) * 4],
-                    static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
+                    static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<std::size_t>(s->w) * 4);
     SDL_FreeSurface(s);
     return true;
 }

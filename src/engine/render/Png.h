@@ -11,7 +11,9 @@ struct Pixels {
     std::vector<std::uint8_t> rgba;  // top row first
     // Channel values of one pixel (x from the left, y from the top).
     const std::uint8_t* At(int x, int y) const {
-        return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+        return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)) *
+                     4];
     }
 };
 

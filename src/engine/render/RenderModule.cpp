@@ -16,14 +16,15 @@ namespace engine::render {
 
 namespace {
 
-float UniformScale(const Affine& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
-
-
+float UniformScale(const Affine& m) {
+    return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+}
 
 // Canvas units to output pixels.
 class CanvasPainter : public ui::UIPainter {
-public:
-    CanvasPainter(Renderer& r, float scale, float screenH, double time) : r_(r), s_(scale), h_(screenH), time_(time) {}
+  public:
+    CanvasPainter(Renderer& r, float scale, float screenH, double time)
+        : r_(r), s_(scale), h_(screenH), time_(time) {}
 
     Vec2 Screen(const ui::UIGeometry& g, Vec2 local) const {
         const Vec2 c = g.ToCanvas(local);
@@ -34,9 +35,10 @@ public:
         return {b.x * s_, h_ - (b.y + b.h) * s_, b.w * s_, b.h * s_};
     }
 
-    void Quad(const SpritePtr& sprite, const Material* material, const ui::UIGeometry& g, const Rect& rect, Vec2 uv0,
-              Vec2 uv1, Color color) override {
-        const Vec2 c[4] = {Screen(g, {rect.x, rect.y + rect.h}), Screen(g, {rect.x + rect.w, rect.y + rect.h}),
+    void Quad(const SpritePtr& sprite, const Material* material, const ui::UIGeometry& g, const Rect& rect,
+              Vec2 uv0, Vec2 uv1, Color color) override {
+        const Vec2 c[4] = {Screen(g, {rect.x, rect.y + rect.h}),
+                           Screen(g, {rect.x + rect.w, rect.y + rect.h}),
                            Screen(g, {rect.x + rect.w, rect.y}), Screen(g, {rect.x, rect.y})};
         r_.DrawQuad(sprite, material, c, uv0, uv1, color);
     }
@@ -53,14 +55,15 @@ public:
         }
         r_.DrawTriangles(sprite, verts_.data(), count, idx_.data(), static_cast<int>(idx_.size()));
     }
-    void Text(std::string_view utf8, float size, bool bold, const ui::UIGeometry& g, Vec2 topLeft, Color color) override {
+    void Text(std::string_view utf8, float size, bool bold, const ui::UIGeometry& g, Vec2 topLeft,
+              Color color) override {
         const int px = static_cast<int>(std::lround(size * s_ * UniformScale(g.toCanvas)));
         r_.DrawText(utf8, px, bold, Screen(g, topLeft), color);
     }
     const ui::TextMetrics& Metrics() const override { return r_.Metrics(); }
     double Time() const override { return time_; }
 
-private:
+  private:
     Renderer& r_;
     float s_, h_;
     double time_;
@@ -69,7 +72,7 @@ private:
 };
 
 class WorldPainterImpl : public WorldPainter {
-public:
+  public:
     WorldPainterImpl(Renderer& r, Vec2 cam, float ppu, Vec2 screen, float textScale)
         : r_(r), cam_(cam), ppu_(ppu), screen_(screen), textScale_(textScale) {}
 
@@ -87,13 +90,13 @@ public:
         return x1 < 0 || y1 < 0 || x0 > screen_.x || y0 > screen_.y;
     }
 
-    void Sprite(const SpritePtr& sprite, const Material* material, const Affine& world, Color tint, bool flipX, bool flipY,
-                const Vec2* sizeOverride) override {
+    void Sprite(const SpritePtr& sprite, const Material* material, const Affine& world, Color tint,
+                bool flipX, bool flipY, const Vec2* sizeOverride) override {
         const Vec2 size = sizeOverride ? *sizeOverride : sprite->size / sprite->pixelsPerUnit;
         const float x0 = -sprite->pivot.x * size.x, y0 = -sprite->pivot.y * size.y;
         const float x1 = x0 + size.x, y1 = y0 + size.y;
-        const Vec2 c[4] = {ToScreen(world.Apply({x0, y1})), ToScreen(world.Apply({x1, y1})), ToScreen(world.Apply({x1, y0})),
-                           ToScreen(world.Apply({x0, y0}))};
+        const Vec2 c[4] = {ToScreen(world.Apply({x0, y1})), ToScreen(world.Apply({x1, y1})),
+                           ToScreen(world.Apply({x1, y0})), ToScreen(world.Apply({x0, y0}))};
         if (Offscreen(c)) return;
         const Vec2 uv0{flipX ? 1.f : 0.f, flipY ? 1.f : 0.f}, uv1{flipX ? 0.f : 1.f, flipY ? 0.f : 1.f};
         r_.DrawQuad(sprite, material, c, uv0, uv1, tint);
@@ -101,14 +104,15 @@ public:
     void Quad(Vec2 centre, Vec2 size, float rotationDeg, Color color, const SpritePtr& sprite) override {
         const Affine m = Affine::TRS(centre, rotationDeg, {1, 1});
         const float hx = size.x / 2, hy = size.y / 2;
-        const Vec2 c[4] = {ToScreen(m.Apply({-hx, hy})), ToScreen(m.Apply({hx, hy})), ToScreen(m.Apply({hx, -hy})),
-                           ToScreen(m.Apply({-hx, -hy}))};
+        const Vec2 c[4] = {ToScreen(m.Apply({-hx, hy})), ToScreen(m.Apply({hx, hy})),
+                           ToScreen(m.Apply({hx, -hy})), ToScreen(m.Apply({-hx, -hy}))};
         if (Offscreen(c)) return;
         r_.DrawQuad(sprite, nullptr, c, {0, 0}, {1, 1}, color);
     }
     void Text(std::string_view utf8, Vec2 centre, float size, bool bold, Color color) override {
         float w = 0;
-        for (std::size_t i = 0; i < utf8.size();) w += r_.Metrics().Advance(ui::NextCodePoint(utf8, i), size, bold);
+        for (std::size_t i = 0; i < utf8.size();)
+            w += r_.Metrics().Advance(ui::NextCodePoint(utf8, i), size, bold);
         const float px = size * textScale_;
         const Vec2 c = ToScreen(centre);
         const float k = textScale_;
@@ -117,7 +121,7 @@ public:
     }
     const ui::TextMetrics& Metrics() const override { return r_.Metrics(); }
 
-private:
+  private:
     Renderer& r_;
     Vec2 cam_;
     float ppu_;
@@ -125,7 +129,8 @@ private:
     float textScale_;
 };
 
-void DrawUINode(const Node& n, const ui::UIGeometry& g, float alpha, const Rect* clip, CanvasPainter& p, Renderer& r) {
+void DrawUINode(const Node& n, const ui::UIGeometry& g, float alpha, const Rect* clip, CanvasPainter& p,
+                Renderer& r) {
     if (!n.ActiveInHierarchy() || n.DestroyRequested()) return;
     if (auto* group = n.GetEnabledComponent<ui::CanvasGroup>()) alpha *= group->alpha;
     if (alpha <= 0.001f) return;
@@ -176,7 +181,9 @@ void RenderModule::Remove(WorldDrawable* d) {
     drawables_.pop_back();
 }
 
-void RenderModule::SetCamera(Camera2D* c) { camera_ = c; }
+void RenderModule::SetCamera(Camera2D* c) {
+    camera_ = c;
+}
 
 void RenderModule::ClearCamera(Camera2D* c) {
     if (camera_ == c) camera_ = nullptr;
@@ -219,7 +226,8 @@ void RenderModule::Draw() {
 
     // Canvases
     CanvasPainter painter(r, ui.Scale(), out.y, engine_.GetTime().unscaledTime);
-    for (ui::Canvas* c : ui.CanvasesInDrawOrder()) DrawUINode(c->GetNode(), ui::CanvasRootGeometry(*c), 1.f, nullptr, painter, r);
+    for (ui::Canvas* c : ui.CanvasesInDrawOrder())
+        DrawUINode(c->GetNode(), ui::CanvasRootGeometry(*c), 1.f, nullptr, painter, r);
     r.SetClip(nullptr);
 
     if (feedback) {

@@ -14,7 +14,7 @@ class Camera2D;
 // floating texts, sorted), then every canvas on top, then the screen flash. With no renderer, or
 // the null one, nothing is walked at all.
 class RenderModule : public EngineModule {
-public:
+  public:
     explicit RenderModule(Engine& engine);
 
     // Not owned; the window or the offscreen runner keeps it. Also sets the screen size the
@@ -43,7 +43,7 @@ public:
     void Draw();
     void OnRender() override;
 
-private:
+  private:
     Engine& engine_;
     Renderer* renderer_ = nullptr;
     Camera2D* camera_ = nullptr;

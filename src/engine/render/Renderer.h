@@ -29,7 +29,7 @@ struct RenderStats {
 // Where frames are drawn. Coordinates are output pixels with y down; the renderer scales nothing
 // itself. Sprites and texts are turned into textures on first use and kept by the renderer.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // False for the null renderer: the scene then need not be walked at all.
@@ -42,10 +42,10 @@ public:
     // A sprite (none: plain colour) on a quad; corners top-left, top-right, bottom-right,
     // bottom-left; uv0/uv1 pick the part of the sprite (0..1, y down; reversed to mirror). The
     // material's colour parameters and texture offset apply.
-    virtual void DrawQuad(const SpritePtr& sprite, const Material* material, const Vec2 corners[4], Vec2 uv0, Vec2 uv1,
-                          Color tint) = 0;
-    virtual void DrawTriangles(const SpritePtr& sprite, const Vertex* vertices, int vertexCount, const int* indices,
-                               int indexCount) = 0;
+    virtual void DrawQuad(const SpritePtr& sprite, const Material* material, const Vec2 corners[4], Vec2 uv0,
+                          Vec2 uv1, Color tint) = 0;
+    virtual void DrawTriangles(const SpritePtr& sprite, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount) = 0;
     // A stretch of text in the game's font, top-left corner at topLeft.
     virtual void DrawText(std::string_view utf8, int pixelSize, bool bold, Vec2 topLeft, Color color) = 0;
     // Font measurements, in pixels of a font of that many pixels.
@@ -58,13 +58,13 @@ public:
 
     RenderStats& Stats() { return stats_; }
 
-protected:
+  protected:
     RenderStats stats_;
 };
 
 // Draws nothing: headless runs.
 class NullRenderer : public Renderer {
-public:
+  public:
     bool Draws() const override { return false; }
     Vec2 OutputSize() const override { return {1920, 1080}; }
     void BeginFrame(Color) override {}

@@ -7,7 +7,7 @@ namespace engine::render {
 // Whole-screen feedback: the camera shakes, the screen flashes. Runs on real time so that it
 // fades even while the game is paused.
 class ScreenFeedback : public EngineModule {
-public:
+  public:
     explicit ScreenFeedback(Engine& engine) : engine_(engine) {}
 
     // amplitude in world units, fading out over seconds
@@ -21,7 +21,7 @@ public:
 
     void OnLateFrame() override;
 
-private:
+  private:
     Engine& engine_;
     float shakeAmplitude_ = 0, shakeTime_ = 0, shakeLeft_ = 0;
     Color flash_{};

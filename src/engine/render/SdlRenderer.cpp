@@ -22,11 +22,13 @@ namespace engine::render {
 
 namespace {
 
-std::uint8_t B(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+std::uint8_t B(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
 // The font file is read once; one TTF_Font per pixel size and weight.
 class FontSet {
-public:
+  public:
     ~FontSet() {
         for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     }
@@ -38,7 +40,8 @@ public:
         SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
         TTF_Font* f = TTF_OpenFontIndexRW(rw, 1, px, 0);
         if (!f) {
-            log::Error(std::string("font could not be opened at size ") + std::to_string(px) + ": " + TTF_GetError());
+            log::Error(std::string("font could not be opened at size ") + std::to_string(px) + ": " +
+                       TTF_GetError());
             return nullptr;
         }
         if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
@@ -48,13 +51,15 @@ public:
     }
     bool Available() { return Load(); }
 
-private:
+  private:
     bool Load() {
         if (tried_) return !data_.empty();
         tried_ = true;
         const std::string path = FindGameFont();
         if (path.empty()) {
-            log::Error("the game's font (wqy-microhei.ttc, package fonts-wqy-microhei) was not found; texts are not drawn");
+            log::Error(
+                "the game's font (wqy-microhei.ttc, package fonts-wqy-microhei) was not found; texts are not "
+                "drawn");
             return false;
         }
         std::ifstream in(path, std::ios::binary);
@@ -68,17 +73,19 @@ private:
 };
 
 class SdlMetrics : public ui::TextMetrics {
-public:
+  public:
     explicit SdlMetrics(FontSet& fonts) : fonts_(fonts) {}
     float Advance(char32_t cp, float size, bool bold) const override {
         const int px = Px(size);
-        const std::uint64_t key = (static_cast<std::uint64_t>(cp) << 20) | (static_cast<std::uint64_t>(px) << 1) | (bold ? 1u : 0u);
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(cp) << 20) | (static_cast<std::uint64_t>(px) << 1) | (bold ? 1u : 0u);
         auto it = advances_.find(key);
         if (it == advances_.end()) {
             float adv = ui::ApproximateMetrics::Instance().Advance(cp, static_cast<float>(px), bold);
             if (TTF_Font* f = fonts_.Get(px, bold)) {
                 int a = 0;
-                if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &a) == 0)
+                if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &a) ==
+                    0)
                     adv = static_cast<float>(a);
             }
             it = advances_.emplace(key, adv).first;
@@ -98,7 +105,7 @@ public:
                  : ui::ApproximateMetrics::Instance().Ascent(size);
     }
 
-private:
+  private:
     static int Px(float size) { return std::clamp(static_cast<int>(std::lround(size)), 2, 400); }
     FontSet& fonts_;
     mutable std::unordered_map<std::uint64_t, float> advances_;
@@ -107,7 +114,8 @@ private:
 // Textures are kept as ARGB8888, the layout SDL's blitters and window renderers handle fastest.
 void UpdateFromRgba(SDL_Texture* t, const std::uint8_t* rgba, int w, int h) {
     std::vector<std::uint8_t> argb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                      w * 4);
     SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
 }
 
@@ -122,7 +130,9 @@ SDL_Texture* Upload(SDL_Renderer* r, const std::uint8_t* rgba, int w, int h) {
     return t;
 }
 
-bool Near(float a, float b) { return std::abs(a - b) < 0.01f; }
+bool Near(float a, float b) {
+    return std::abs(a - b) < 0.01f;
+}
 
 // SDL_ttf counts its users; fonts must be closed before the last one leaves.
 struct TtfUser {
@@ -153,7 +163,7 @@ struct SdlRenderer::Impl {
         std::weak_ptr<const Sprite> owner;
         std::vector<std::uint8_t> own;  // empty: the sprite's pixels
         int w = 0, h = 0;
-        std::uint64_t serial = 0;       // new whenever the pixels change
+        std::uint64_t serial = 0;  // new whenever the pixels change
         std::uint64_t materialVersion = ~0ull;
         SDL_Texture* tex = nullptr;
         std::uint64_t texSerial = 0;
@@ -166,7 +176,8 @@ struct SdlRenderer::Impl {
         std::uint64_t serial;
         std::int32_t w, h;
         std::uint32_t tint;
-        std::int32_t shape[8];  // turned quads: edges in quarter pixels and the uv rect; mirroring for upright ones
+        std::int32_t
+            shape[8];  // turned quads: edges in quarter pixels and the uv rect; mirroring for upright ones
         bool operator==(const BakeKey&) const = default;
     };
     struct BakeHash {
@@ -229,7 +240,8 @@ struct SdlRenderer::Impl {
             return &src;
         }
         // An SVG drawn much larger than it was rasterised is rasterised again at the size needed.
-        if (s->svg && (neededW > static_cast<float>(src.w) * 1.5f || neededH > static_cast<float>(src.h) * 1.5f) &&
+        if (s->svg &&
+            (neededW > static_cast<float>(src.w) * 1.5f || neededH > static_cast<float>(src.h) * 1.5f) &&
             s->size.x > 0 && s->size.y > 0) {
             const float scale = std::min(4096.f / std::max(s->size.x, s->size.y),
                                          std::max(neededW / s->size.x, neededH / s->size.y) * 1.25f);
@@ -251,7 +263,8 @@ struct SdlRenderer::Impl {
         into.own.resize(static_cast<std::size_t>(conv->w) * static_cast<std::size_t>(conv->h) * 4);
         for (int y = 0; y < conv->h; ++y)
             std::memcpy(&into.own[static_cast<std::size_t>(y) * static_cast<std::size_t>(conv->w) * 4],
-                        static_cast<std::uint8_t*>(conv->pixels) + y * conv->pitch, static_cast<std::size_t>(conv->w) * 4);
+                        static_cast<std::uint8_t*>(conv->pixels) + y * conv->pitch,
+                        static_cast<std::size_t>(conv->w) * 4);
         into.w = conv->w;
         into.h = conv->h;
         SDL_FreeSurface(conv);
@@ -283,7 +296,8 @@ struct SdlRenderer::Impl {
     }
 
     static std::uint32_t Pack(Color c) {
-        return std::uint32_t{B(c.r)} << 24 | std::uint32_t{B(c.g)} << 16 | std::uint32_t{B(c.b)} << 8 | B(c.a);
+        return std::uint32_t{B(c.r)} << 24 | std::uint32_t{B(c.g)} << 16 | std::uint32_t{B(c.b)} << 8 |
+               B(c.a);
     }
 
     // Upright quad: the whole picture baked at the size it is drawn (mirrored as drawn, tinted),
@@ -314,8 +328,8 @@ struct SdlRenderer::Impl {
         }
         // The part, in the baked (possibly mirrored) picture.
         const float su0 = flipX ? 1 - u1 : u0, sv0 = flipY ? 1 - v1 : v0;
-        SDL_Rect srcRect{static_cast<int>(std::lround(su0 * static_cast<float>(fw))), static_cast<int>(std::lround(sv0 * static_cast<float>(fh))),
-                         dx1 - dx0, dy1 - dy0};
+        SDL_Rect srcRect{static_cast<int>(std::lround(su0 * static_cast<float>(fw))),
+                         static_cast<int>(std::lround(sv0 * static_cast<float>(fh))), dx1 - dx0, dy1 - dy0};
         srcRect.x = std::clamp(srcRect.x, 0, std::max(0, fw - 1));
         srcRect.y = std::clamp(srcRect.y, 0, std::max(0, fh - 1));
         srcRect.w = std::min(srcRect.w, fw - srcRect.x);
@@ -332,7 +346,11 @@ struct SdlRenderer::Impl {
         if (std::abs(du) < 1e-4f || std::abs(dv) < 1e-4f) return true;  // nothing to see
         auto q = [](float v) { return static_cast<std::int32_t>(std::lround(v * 4)); };
         auto qu = [](float v) { return static_cast<std::int32_t>(std::lround(v * 4096)); };
-        const BakeKey key{src.serial, 0, 0, Pack(tint), {q(e1.x), q(e1.y), q(e3.x), q(e3.y), qu(uv0.x), qu(uv0.y), qu(uv1.x), qu(uv1.y)}};
+        const BakeKey key{src.serial,
+                          0,
+                          0,
+                          Pack(tint),
+                          {q(e1.x), q(e1.y), q(e3.x), q(e3.y), qu(uv0.x), qu(uv0.y), qu(uv1.x), qu(uv1.y)}};
         float minX = 0, minY = 0, maxX = 0, maxY = 0;
         for (const Vec2 d : {e1, e3, e1 + e3}) {
             minX = std::min(minX, d.x);
@@ -340,7 +358,8 @@ struct SdlRenderer::Impl {
             maxX = std::max(maxX, d.x);
             maxY = std::max(maxY, d.y);
         }
-        const int w = static_cast<int>(std::ceil(maxX - minX)) + 1, h = static_cast<int>(std::ceil(maxY - minY)) + 1;
+        const int w = static_cast<int>(std::ceil(maxX - minX)) + 1,
+                  h = static_cast<int>(std::ceil(maxY - minY)) + 1;
         if (w > 4096 || h > 4096) return false;
         Baked& b = baked[key];
         b.used = frame;
@@ -348,14 +367,16 @@ struct SdlRenderer::Impl {
             // Where the picture's own corner and edges lie, given the uv at the quad's corners.
             const Vec2 E1 = e1 / du, E3 = e3 / dv;
             const Vec2 origin = Vec2{-minX, -minY} - E1 * uv0.x - E3 * uv0.y;
-            ResampleAffine(src.Pixels(s), src.w, src.h, origin, E1, E3, {std::min(uv0.x, uv1.x), std::min(uv0.y, uv1.y)},
+            ResampleAffine(src.Pixels(s), src.w, src.h, origin, E1, E3,
+                           {std::min(uv0.x, uv1.x), std::min(uv0.y, uv1.y)},
                            {std::max(uv0.x, uv1.x), std::max(uv0.y, uv1.y)}, w, h, tint, scratch);
             b.t = UploadArgb(w, h);
             b.w = w;
             b.h = h;
             if (!b.t) return false;
         }
-        const SDL_Rect dst{static_cast<int>(std::lround(c[0].x + minX)), static_cast<int>(std::lround(c[0].y + minY)), b.w, b.h};
+        const SDL_Rect dst{static_cast<int>(std::lround(c[0].x + minX)),
+                           static_cast<int>(std::lround(c[0].y + minY)), b.w, b.h};
         SDL_RenderCopy(r, b.t, nullptr, &dst);
         ++stats->quads;
         return true;
@@ -390,7 +411,8 @@ struct SdlRenderer::Impl {
     }
 
     void Textured(SDL_Texture* t, int tw, int th, const Vec2 c[4], Vec2 uv0, Vec2 uv1, Color tint) {
-        const bool upright = Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x);
+        const bool upright =
+            Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x);
         if (upright) {
             SDL_SetTextureColorMod(t, B(tint.r), B(tint.g), B(tint.b));
             SDL_SetTextureAlphaMod(t, B(tint.a));
@@ -399,7 +421,8 @@ struct SdlRenderer::Impl {
             const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
             const float u0 = std::min(uv0.x, uv1.x), u1 = std::max(uv0.x, uv1.x);
             const float v0 = std::min(uv0.y, uv1.y), v1 = std::max(uv0.y, uv1.y);
-            SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v0 * static_cast<float>(th))), 0, 0};
+            SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                         static_cast<int>(std::lround(v0 * static_cast<float>(th))), 0, 0};
             src.w = std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - src.x);
             src.h = std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(th))) - src.y);
             const bool flipX = (c[1].x < c[0].x) != (uv1.x < uv0.x);
@@ -427,7 +450,8 @@ struct SdlRenderer::Impl {
 
     // One piece of a sprite quad, by the fastest way this renderer has.
     void Piece(Source& src, const Sprite& s, const Vec2 c[4], Vec2 uv0, Vec2 uv1, Color tint) {
-        const bool upright = Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x);
+        const bool upright =
+            Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x);
         if (bake && upright) return BakedUpright(src, s, c, uv0, uv1, tint);
         if (bake && BakedTurned(src, s, c, uv0, uv1, tint)) return;
         if (SDL_Texture* t = Direct(src, s)) Textured(t, src.w, src.h, c, uv0, uv1, tint);
@@ -461,12 +485,22 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
     return out;
 }
 
-std::unique_ptr<Renderer> CreateOffscreenRenderer(int width, int height) { return SdlRenderer::CreateOffscreen(width, height); }
+std::unique_ptr<Renderer> CreateOffscreenRenderer(int width, int height) {
+    return SdlRenderer::CreateOffscreen(width, height);
+}
 
-SDL_Renderer* SdlRenderer::Native() const { return impl_->r; }
-bool SdlRenderer::HasFont() const { return impl_->fonts.Available(); }
-void SdlRenderer::SetBaking(bool on) { impl_->bake = on; }
-bool SdlRenderer::Baking() const { return impl_->bake; }
+SDL_Renderer* SdlRenderer::Native() const {
+    return impl_->r;
+}
+bool SdlRenderer::HasFont() const {
+    return impl_->fonts.Available();
+}
+void SdlRenderer::SetBaking(bool on) {
+    impl_->bake = on;
+}
+bool SdlRenderer::Baking() const {
+    return impl_->bake;
+}
 
 Vec2 SdlRenderer::OutputSize() const {
     int w = 0, h = 0;
@@ -489,15 +523,17 @@ void SdlRenderer::SetClip(const Rect* rect) {
         return;
     }
     const SDL_Rect r{static_cast<int>(std::floor(rect->x)), static_cast<int>(std::floor(rect->y)),
-                     std::max(0, static_cast<int>(std::ceil(rect->w))), std::max(0, static_cast<int>(std::ceil(rect->h)))};
+                     std::max(0, static_cast<int>(std::ceil(rect->w))),
+                     std::max(0, static_cast<int>(std::ceil(rect->h)))};
     SDL_RenderSetClipRect(impl_->r, &r);
 }
 
-void SdlRenderer::DrawQuad(const SpritePtr& sprite, const Material* material, const Vec2 c[4], Vec2 uv0, Vec2 uv1,
-                           Color tint) {
+void SdlRenderer::DrawQuad(const SpritePtr& sprite, const Material* material, const Vec2 c[4], Vec2 uv0,
+                           Vec2 uv1, Color tint) {
     if (tint.a <= 0) return;
     if (!sprite) {
-        const bool upright = Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x);
+        const bool upright =
+            Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x);
         if (upright) {
             SDL_SetRenderDrawColor(impl_->r, B(tint.r), B(tint.g), B(tint.b), B(tint.a));
             const float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
@@ -506,14 +542,16 @@ void SdlRenderer::DrawQuad(const SpritePtr& sprite, const Material* material, co
             SDL_RenderFillRectF(impl_->r, &rect);
             ++stats_.quads;
         } else {
-            const Vertex v[4] = {{c[0], {0, 0}, tint}, {c[1], {1, 0}, tint}, {c[2], {1, 1}, tint}, {c[3], {0, 1}, tint}};
+            const Vertex v[4] = {
+                {c[0], {0, 0}, tint}, {c[1], {1, 0}, tint}, {c[2], {1, 1}, tint}, {c[3], {0, 1}, tint}};
             static const int idx[6] = {0, 1, 2, 0, 2, 3};
             DrawTriangles(nullptr, v, 4, idx, 6);
         }
         return;
     }
     const float du = std::max(std::abs(uv1.x - uv0.x), 1e-3f), dv = std::max(std::abs(uv1.y - uv0.y), 1e-3f);
-    Impl::Source* src = impl_->SourceFor(sprite, material, (c[1] - c[0]).Length() / du, (c[3] - c[0]).Length() / dv);
+    Impl::Source* src =
+        impl_->SourceFor(sprite, material, (c[1] - c[0]).Length() / du, (c[3] - c[0]).Length() / dv);
     if (!src) return;
     const Vec2 off = material ? material->MainTextureOffset() : Vec2{};
     if (off.x == 0 && off.y == 0) {
@@ -539,8 +577,8 @@ void SdlRenderer::DrawQuad(const SpritePtr& sprite, const Material* material, co
     impl_->Piece(*src, *sprite, right, {0, va}, {f + span - 1, vb}, tint);
 }
 
-void SdlRenderer::DrawTriangles(const SpritePtr& sprite, const Vertex* vertices, int vertexCount, const int* indices,
-                                int indexCount) {
+void SdlRenderer::DrawTriangles(const SpritePtr& sprite, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount) {
     SDL_Texture* t = nullptr;
     if (sprite) {
         Impl::Source* src = impl_->SourceFor(sprite, nullptr, 0, 0);
@@ -552,7 +590,8 @@ void SdlRenderer::DrawTriangles(const SpritePtr& sprite, const Vertex* vertices,
     std::vector<SDL_Vertex> v(static_cast<std::size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& s = vertices[i];
-        v[static_cast<std::size_t>(i)] = {{s.pos.x, s.pos.y}, {B(s.color.r), B(s.color.g), B(s.color.b), B(s.color.a)}, {s.uv.x, s.uv.y}};
+        v[static_cast<std::size_t>(i)] = {
+            {s.pos.x, s.pos.y}, {B(s.color.r), B(s.color.g), B(s.color.b), B(s.color.a)}, {s.uv.x, s.uv.y}};
     }
     SDL_RenderGeometry(impl_->r, t, v.data(), vertexCount, indices, indexCount);
     stats_.triangles += indexCount / 3;
@@ -566,7 +605,8 @@ void SdlRenderer::DrawText(std::string_view utf8, int pixelSize, bool bold, Vec2
     key += std::to_string(pixelSize);
     key += bold ? 'b' : 'r';
     // Software blits of tinted textures are slow: there the colour goes into the text's texture.
-    const SDL_Color ink = impl_->bake ? SDL_Color{B(color.r), B(color.g), B(color.b), B(color.a)} : SDL_Color{255, 255, 255, 255};
+    const SDL_Color ink = impl_->bake ? SDL_Color{B(color.r), B(color.g), B(color.b), B(color.a)}
+                                      : SDL_Color{255, 255, 255, 255};
     if (impl_->bake) key.append(reinterpret_cast<const char*>(&ink), sizeof ink);
     auto it = impl_->texts.find(key);
     if (it == impl_->texts.end()) {
@@ -591,12 +631,15 @@ void SdlRenderer::DrawText(std::string_view utf8, int pixelSize, bool bold, Vec2
         SDL_SetTextureColorMod(e.t, B(color.r), B(color.g), B(color.b));
         SDL_SetTextureAlphaMod(e.t, B(color.a));
     }
-    const SDL_FRect dst{std::round(topLeft.x), std::round(topLeft.y), static_cast<float>(e.w), static_cast<float>(e.h)};
+    const SDL_FRect dst{std::round(topLeft.x), std::round(topLeft.y), static_cast<float>(e.w),
+                        static_cast<float>(e.h)};
     SDL_RenderCopyF(impl_->r, e.t, nullptr, &dst);
     ++stats_.texts;
 }
 
-const ui::TextMetrics& SdlRenderer::Metrics() const { return impl_->metrics; }
+const ui::TextMetrics& SdlRenderer::Metrics() const {
+    return impl_->metrics;
+}
 
 void SdlRenderer::EndFrame() {
     if (!impl_->surface) SDL_RenderPresent(impl_->r);

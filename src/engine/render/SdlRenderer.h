@@ -11,7 +11,7 @@ namespace engine::render {
 // texts through SDL_ttf in the game's font with one texture per text kept while it is in use, the
 // material colour parameters applied on the CPU to a copy of at most 512 pixels a side.
 class SdlRenderer : public Renderer {
-public:
+  public:
     // Draws with a renderer made for a window; takes ownership of it.
     explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override;
@@ -22,8 +22,8 @@ public:
     Vec2 OutputSize() const override;
     void BeginFrame(Color clear) override;
     void SetClip(const Rect* rect) override;
-    void DrawQuad(const SpritePtr& sprite, const Material* material, const Vec2 corners[4], Vec2 uv0, Vec2 uv1,
-                  Color tint) override;
+    void DrawQuad(const SpritePtr& sprite, const Material* material, const Vec2 corners[4], Vec2 uv0,
+                  Vec2 uv1, Color tint) override;
     void DrawTriangles(const SpritePtr& sprite, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
     void DrawText(std::string_view utf8, int pixelSize, bool bold, Vec2 topLeft, Color color) override;
@@ -37,7 +37,7 @@ public:
     void SetBaking(bool on);
     bool Baking() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -11,7 +11,8 @@ std::uint64_t Sprite::NextId() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-std::shared_ptr<Sprite> Sprite::FromPixels(std::string address, int w, int h, std::vector<std::uint8_t> rgba) {
+std::shared_ptr<Sprite> Sprite::FromPixels(std::string address, int w, int h,
+                                           std::vector<std::uint8_t> rgba) {
     auto s = std::make_shared<Sprite>();
     s->address = std::move(address);
     s->width = w;
@@ -22,7 +23,9 @@ std::shared_ptr<Sprite> Sprite::FromPixels(std::string address, int w, int h, st
 }
 
 std::shared_ptr<Sprite> Sprite::FromColor(Color c, float pixelsPerUnit) {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+    };
     auto s = FromPixels("(colour)", 1, 1, {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
     s->pixelsPerUnit = pixelsPerUnit;
     return s;

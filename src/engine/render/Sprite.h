@@ -22,7 +22,8 @@ struct Sprite {
     std::uint64_t id = NextId();
 
     static std::uint64_t NextId();
-    static std::shared_ptr<Sprite> FromPixels(std::string address, int w, int h, std::vector<std::uint8_t> rgba);
+    static std::shared_ptr<Sprite> FromPixels(std::string address, int w, int h,
+                                              std::vector<std::uint8_t> rgba);
     // A 1x1 picture of one colour.
     static std::shared_ptr<Sprite> FromColor(Color c, float pixelsPerUnit = 1);
 };

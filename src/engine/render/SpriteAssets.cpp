@@ -29,7 +29,8 @@ std::shared_ptr<Sprite> FromSurface(const std::string& address, SDL_Surface* raw
     std::vector<std::uint8_t> px(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
     for (int y = 0; y < s->h; ++y)
         std::memcpy(&px[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) * 4],
-                    static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
+                    static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<std::size_t>(s->w) * 4);
     auto sprite = Sprite::FromPixels(address, s->w, s->h, std::move(px));
     SDL_FreeSurface(s);
     return sprite;
@@ -59,7 +60,8 @@ std::shared_ptr<Sprite> LoadSpriteFile(const std::string& address, const std::fi
         return nullptr;
     }
     std::ifstream in(file, std::ios::binary);
-    auto bytes = std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    auto bytes =
+        std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (bytes->empty()) {
         error = "the file " + file.string() + " is empty or unreadable";
         return nullptr;
@@ -86,19 +88,20 @@ void RegisterSpriteKind(AssetCatalogue& catalogue) {
         std::unordered_map<std::string, std::weak_ptr<Sprite>> loaded;
     };
     auto cache = std::make_shared<Cache>();
-    catalogue.RegisterKind<Sprite>([cache](const std::string& address, const std::filesystem::path& root, std::string& error) {
-        {
-            std::lock_guard lock(cache->mutex);
-            if (auto it = cache->loaded.find(address); it != cache->loaded.end())
-                if (auto s = it->second.lock()) return s;
-        }
-        auto s = LoadSpriteFile(address, root, error);
-        if (s) {
-            std::lock_guard lock(cache->mutex);
-            cache->loaded[address] = s;
-        }
-        return s;
-    });
+    catalogue.RegisterKind<Sprite>(
+        [cache](const std::string& address, const std::filesystem::path& root, std::string& error) {
+            {
+                std::lock_guard lock(cache->mutex);
+                if (auto it = cache->loaded.find(address); it != cache->loaded.end())
+                    if (auto s = it->second.lock()) return s;
+            }
+            auto s = LoadSpriteFile(address, root, error);
+            if (s) {
+                std::lock_guard lock(cache->mutex);
+                cache->loaded[address] = s;
+            }
+            return s;
+        });
 }
 
 }  // namespace engine::render

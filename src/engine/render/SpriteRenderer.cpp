@@ -5,7 +5,9 @@
 
 namespace engine::render {
 
-float SpriteRenderer::SortDepth() const { return GetNode().Depth(); }
+float SpriteRenderer::SortDepth() const {
+    return GetNode().Depth();
+}
 
 void SpriteRenderer::DrawWorld(WorldPainter& painter) {
     if (!sprite || color.a <= 0) return;
@@ -13,7 +15,9 @@ void SpriteRenderer::DrawWorld(WorldPainter& painter) {
     painter.Sprite(sprite, material.get(), GetNode().WorldMatrix(), color, flipX, flipY, s);
 }
 
-void SpriteRenderer::OnEnable() { GetEngine()->Module<RenderModule>().Add(this); }
+void SpriteRenderer::OnEnable() {
+    GetEngine()->Module<RenderModule>().Add(this);
+}
 
 void SpriteRenderer::OnDisable() {
     if (Engine* e = GetEngine()) e->Module<RenderModule>().Remove(this);

@@ -11,7 +11,7 @@ namespace engine::render {
 
 // A sprite in the world at its node's transform: tinted, mirrored, sorted.
 class SpriteRenderer : public Component, public WorldDrawable {
-public:
+  public:
     SpritePtr sprite;
     Color color = Color::White();
     bool flipX = false;

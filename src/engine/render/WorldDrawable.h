@@ -11,13 +11,14 @@ namespace engine::render {
 // What world drawables draw with. Positions in world units (y up); sizes of texts in pixels of
 // the 1920 x 1080 reference screen.
 class WorldPainter {
-public:
+  public:
     virtual ~WorldPainter() = default;
     // The sprite at its own size (size / pixelsPerUnit) around its pivot, placed by world.
-    virtual void Sprite(const SpritePtr& sprite, const Material* material, const Affine& world, Color tint, bool flipX,
-                        bool flipY, const Vec2* sizeOverride = nullptr) = 0;
+    virtual void Sprite(const SpritePtr& sprite, const Material* material, const Affine& world, Color tint,
+                        bool flipX, bool flipY, const Vec2* sizeOverride = nullptr) = 0;
     // A square or rect of colour (or of a sprite stretched over it), centred at centre.
-    virtual void Quad(Vec2 centre, Vec2 size, float rotationDeg, Color color, const SpritePtr& sprite = nullptr) = 0;
+    virtual void Quad(Vec2 centre, Vec2 size, float rotationDeg, Color color,
+                      const SpritePtr& sprite = nullptr) = 0;
     // A text centred at centre.
     virtual void Text(std::string_view utf8, Vec2 centre, float size, bool bold, Color color) = 0;
     virtual const ui::TextMetrics& Metrics() const = 0;
@@ -26,7 +27,7 @@ public:
 // Anything drawn in the world: drawn by sorting order, then by node depth (nearer later), then
 // by the order in which they were first shown.
 class WorldDrawable {
-public:
+  public:
     virtual ~WorldDrawable() = default;
     virtual int SortingOrder() const = 0;
     virtual float SortDepth() const = 0;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Engine* Component::GetEngine() const { return node_ ? node_->GetEngine() : nullptr; }
+Engine* Component::GetEngine() const {
+    return node_ ? node_->GetEngine() : nullptr;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -14,7 +14,7 @@ struct Collision2D;
 // Behaviour attached to a node. Hooks: Awake (first activation), OnEnable, Start (once, before the
 // first update), Update, FixedUpdate, OnDisable, OnDestroy, and the contact hooks.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -50,10 +50,10 @@ public:
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class Node;
     friend class Engine;
     enum Hook : std::uint8_t { kUpdate = 1, kFixedUpdate = 2 };

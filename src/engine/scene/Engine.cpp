@@ -11,7 +11,9 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
-Engine* Engine::Current() { return gCurrent; }
+Engine* Engine::Current() {
+    return gCurrent;
+}
 
 Engine::Engine() : root_(std::make_unique<Node>("")), previous_(gCurrent) {
     root_->isRoot_ = true;
@@ -35,8 +37,12 @@ Engine::~Engine() {
     if (gCurrent == this) gCurrent = previous_;
 }
 
-TweenManager& Engine::Tweens() { return *tweens_; }
-AssetCatalogue& Engine::Assets() { return *assets_; }
+TweenManager& Engine::Tweens() {
+    return *tweens_;
+}
+AssetCatalogue& Engine::Assets() {
+    return *assets_;
+}
 
 Node* Engine::CreateNode(std::string name, Node* parent) {
     return (parent ? parent : root_.get())->CreateChild(std::move(name));
@@ -102,7 +108,9 @@ void Engine::Compact(std::vector<Component*>& list, bool fixed) {
     }
 }
 
-void Engine::QueueDestroy(Node& n) { pendingDestroy_.emplace_back(&n); }
+void Engine::QueueDestroy(Node& n) {
+    pendingDestroy_.emplace_back(&n);
+}
 
 void Engine::NotifyLayerChanged(Node& n) {
     for (auto* m : moduleOrder_) m->OnNodeLayerChanged(n);

@@ -29,7 +29,7 @@ struct Time {
 
 // A facility that joins the frame at fixed points (physics, input, rendering).
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     virtual void OnFixedStep(float /*dt*/) {}
     virtual void OnInput() {}
@@ -42,7 +42,7 @@ public:
 
 // The scene and its frame loop. One per process in the game; tests make a fresh one each.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -98,7 +98,7 @@ public:
     void NotifyLayerChanged(Node& n);
     void NotifyParentChanged(Node& n);
 
-private:
+  private:
     void RunStarts();
     void Compact(std::vector<Component*>& list, bool fixed);
     void DestroyNow(Node& n);

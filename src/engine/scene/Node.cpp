@@ -48,7 +48,9 @@ void Node::SetSiblingIndex(int index) {
     v.insert(v.begin() + index, std::move(self));
 }
 
-Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+Node* Node::CreateChild(std::string name) {
+    return AddChild(std::make_unique<Node>(std::move(name)));
+}
 
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     assert(child && !child->parent_);
@@ -229,7 +231,8 @@ float Node::WorldRotation() const {
 
 Vec2 Node::LossyScale() const {
     Vec2 s = localScale_;
-    for (const Node* p = parent_; p && !p->isRoot_; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
+    for (const Node* p = parent_; p && !p->isRoot_; p = p->parent_)
+        s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
     return s;
 }
 

@@ -17,7 +17,7 @@ namespace engine {
 // A scene node: named, owned by its parent, with ordered children, components, a tag, a layer
 // (0..31), an active flag and a 2D transform. UI nodes also carry a rect transform.
 class Node {
-public:
+  public:
     explicit Node(std::string name = "Node");
     ~Node();
     Node(const Node&) = delete;
@@ -38,7 +38,9 @@ public:
     const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0) - 1); }
+    void SetAsLastSibling() {
+        SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0) - 1);
+    }
     Node* CreateChild(std::string name);
     // Moves this node under newParent (nullptr detaches it from the scene). With keepWorld the
     // world position stays where it was.
@@ -103,7 +105,8 @@ public:
         auto comp = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = comp.get();
         std::uint8_t hooks = 0;
-        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)(float)>) hooks |= Component::kUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)(float)>)
+            hooks |= Component::kUpdate;
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)(float)>)
             hooks |= Component::kFixedUpdate;
         Attach(std::move(comp), hooks);
@@ -148,7 +151,7 @@ public:
     Engine* GetEngine() const { return engine_; }
     const LifeToken& Life() const { return life_; }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     void Attach(std::unique_ptr<Component> comp, std::uint8_t hooks);

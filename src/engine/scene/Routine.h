@@ -15,11 +15,13 @@ using RoutineId = std::uint64_t;
 // A resumable routine owned by a component: co_await WaitSeconds{s}, WaitFrame{}, WaitFixedStep{},
 // WaitRealSeconds{s} or WaitUntil{pred}. Stopping destroys it without resuming; so does disabling its owner.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
         RoutineId id = 0;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -43,7 +45,7 @@ public:
     }
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -73,7 +75,9 @@ struct WaitSeconds {
 struct WaitRealSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::Park(h.promise(), WaitKind::RealSeconds, seconds, {}); }
+    void await_suspend(Routine::Handle h) const {
+        detail::Park(h.promise(), WaitKind::RealSeconds, seconds, {});
+    }
     void await_resume() const noexcept {}
 };
 // Checked once per frame.

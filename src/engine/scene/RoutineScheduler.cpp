@@ -107,11 +107,16 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 }
 
 std::size_t RoutineScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e.dead; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e.dead; }));
 }
 
-void RoutineScheduler::ResumeFixedStep() { ResumeWhere(true); }
-void RoutineScheduler::ResumeFrame() { ResumeWhere(false); }
+void RoutineScheduler::ResumeFixedStep() {
+    ResumeWhere(true);
+}
+void RoutineScheduler::ResumeFrame() {
+    ResumeWhere(false);
+}
 
 void RoutineScheduler::ResumeWhere(bool fixed) {
     ++pass_;
@@ -122,12 +127,23 @@ void RoutineScheduler::ResumeWhere(bool fixed) {
         if (e.dead || e.parkedInPass == pass_) continue;
         bool due = false;
         switch (e.kind) {
-            case WaitKind::FixedStep: due = fixed; break;
-            case WaitKind::Frame: due = !fixed; break;
-            case WaitKind::Seconds: due = !fixed && gameTime_ >= e.wakeAt; break;
-            case WaitKind::RealSeconds: due = !fixed && realTime_ >= e.wakeAt; break;
-            case WaitKind::Until: due = !fixed && (!e.predicate || e.predicate()); break;
-            case WaitKind::None: break;
+            case WaitKind::FixedStep:
+                due = fixed;
+                break;
+            case WaitKind::Frame:
+                due = !fixed;
+                break;
+            case WaitKind::Seconds:
+                due = !fixed && gameTime_ >= e.wakeAt;
+                break;
+            case WaitKind::RealSeconds:
+                due = !fixed && realTime_ >= e.wakeAt;
+                break;
+            case WaitKind::Until:
+                due = !fixed && (!e.predicate || e.predicate());
+                break;
+            case WaitKind::None:
+                break;
         }
         if (due) RunEntry(i);
     }

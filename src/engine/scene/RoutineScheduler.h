@@ -7,7 +7,7 @@
 namespace engine {
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -27,7 +27,7 @@ public:
     void ResumeFixedStep();
     void ResumeFrame();  // frame, seconds, real seconds and predicate waits
 
-private:
+  private:
     friend void detail::Park(Routine::promise_type&, WaitKind, double, std::function<bool()>);
     struct Entry {
         Routine::Handle handle;

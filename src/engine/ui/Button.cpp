@@ -11,7 +11,9 @@ void Button::SetInteractable(bool v) {
     ApplyLook();
 }
 
-bool Button::IsInteractable() const { return interactable_ && GroupsAllowInteraction(GetNode()); }
+bool Button::IsInteractable() const {
+    return interactable_ && GroupsAllowInteraction(GetNode());
+}
 
 void Button::Click() {
     if (IsActiveAndEnabled() && IsInteractable()) onClick.Invoke();
@@ -36,7 +38,9 @@ void Button::OnPointerUp(const PointerEventData&) {
     onUp.Invoke();
 }
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+}
 
 void Button::ApplyLook() {
     Graphic* g = targetGraphic ? targetGraphic : GetNode().GetComponent<Graphic>();

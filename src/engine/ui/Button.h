@@ -8,8 +8,11 @@ namespace engine::ui {
 
 // A pressable control. Its look (the tint of its graphic) follows its state: normal, pressed while
 // the pointer holds it, greyed out when not interactable.
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
-public:
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
+  public:
     Listeners<> onClick;
     Listeners<> onDown;  // the press starts (also when not interactable: nothing is sent then)
     Listeners<> onUp;
@@ -34,7 +37,7 @@ public:
     void OnPointerUp(const PointerEventData& e) override;
     void OnPointerClick(const PointerEventData& e) override;
 
-private:
+  private:
     void ApplyLook();
     bool interactable_ = true;
     bool pressed_ = false;

@@ -14,7 +14,7 @@ class UIPainter;
 // Something drawn on a canvas: an image or a text. Graphics are drawn in tree order (a later
 // sibling above an earlier one, children above their parent) and are the targets of the pointer.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
     std::shared_ptr<render::Material> material;
@@ -22,7 +22,8 @@ public:
     Color stateTint = Color::White();
 
     Color FinalColor(float groupAlpha) const {
-        return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a * groupAlpha};
+        return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
+                color.a * stateTint.a * groupAlpha};
     }
     virtual void Paint(UIPainter& painter, const UIGeometry& g, float groupAlpha) = 0;
 };

@@ -58,11 +58,13 @@ void Image::Paint(UIPainter& painter, const UIGeometry& g, float groupAlpha) {
             // A fan from the centre sweeping f of a full turn, out to the rect's edge; the rect's
             // corners inside the sweep are points of the fan, so no corner is cut off.
             const Vec2 centre = r.Center();
-            const float start = 90.f - 90.f * static_cast<float>(fillOrigin);  // degrees, counter-clockwise from +x
+            const float start =
+                90.f - 90.f * static_cast<float>(fillOrigin);  // degrees, counter-clockwise from +x
             const float dir = fillClockwise ? -1.f : 1.f;
             const float sweep = 360.f * f;
             std::vector<float> along{0.f};  // degrees travelled from the start in the sweep's direction
-            for (const Vec2 corner : {Vec2{r.w / 2, r.h / 2}, Vec2{-r.w / 2, r.h / 2}, Vec2{-r.w / 2, -r.h / 2}, Vec2{r.w / 2, -r.h / 2}}) {
+            for (const Vec2 corner : {Vec2{r.w / 2, r.h / 2}, Vec2{-r.w / 2, r.h / 2},
+                                      Vec2{-r.w / 2, -r.h / 2}, Vec2{r.w / 2, -r.h / 2}}) {
                 float a = std::atan2(corner.y, corner.x) / kDegToRad;
                 float t = std::fmod((a - start) * dir + 720.f, 360.f);
                 if (t > 0 && t < sweep) along.push_back(t);

@@ -5,7 +5,7 @@ namespace engine::ui {
 
 // A picture stretched over the node's rect; without a sprite, a plain rect of its colour.
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 

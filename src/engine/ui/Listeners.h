@@ -12,7 +12,7 @@ namespace engine::ui {
 // that clears the list (a panel re-wiring its buttons) never runs a stale listener.
 template <class... Args>
 class Listeners {
-public:
+  public:
     using Id = std::uint64_t;
 
     Id AddListener(std::function<void(Args...)> fn) {
@@ -42,7 +42,7 @@ public:
             if (e->alive) e->fn(args...);
     }
 
-private:
+  private:
     struct Entry {
         Id id;
         std::function<void(Args...)> fn;

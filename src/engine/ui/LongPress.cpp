@@ -9,7 +9,9 @@ void LongPress::OnPointerDown(const PointerEventData&) {
     heldFor_ = 0;
 }
 
-void LongPress::OnPointerUp(const PointerEventData&) { holding_ = false; }
+void LongPress::OnPointerUp(const PointerEventData&) {
+    holding_ = false;
+}
 
 void LongPress::Update(float) {
     if (!holding_) return;

@@ -7,7 +7,7 @@ namespace engine::ui {
 
 // Fires once per press that is held longer than threshold seconds of real time.
 class LongPress : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     float threshold = 0.5f;
     Listeners<> onLongPress;
 
@@ -18,7 +18,7 @@ public:
     void OnDisable() override { holding_ = false; }
     void Update(float dt) override;
 
-private:
+  private:
     bool holding_ = false;
     double heldFor_ = 0;
 };

@@ -22,7 +22,9 @@ void ProgressBar::SetValue(float v) {
     Show();
 }
 
-void ProgressBar::MoveTo(float v) { target_ = std::clamp(v, 0.f, 1.f); }
+void ProgressBar::MoveTo(float v) {
+    target_ = std::clamp(v, 0.f, 1.f);
+}
 
 void ProgressBar::Bump(float amount, float seconds) {
     if (bumpLeft_ <= 0) baseScale_ = GetNode().LocalScale();

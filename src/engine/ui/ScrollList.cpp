@@ -78,7 +78,9 @@ void ScrollList::Recompute() {
     total_ = at + paddingEnd;
 }
 
-float ScrollList::ContentLength() const { return total_; }
+float ScrollList::ContentLength() const {
+    return total_;
+}
 
 float ScrollList::CellOffset(int index) const {
     return index >= 0 && index < CellCount() ? offsets_[static_cast<std::size_t>(index)] : 0;
@@ -151,9 +153,12 @@ void ScrollList::Place() {
     const float to = pos_ + ViewportLength() + lookAhead;
     const int n = CellCount();
     // First cell that ends after `from`, then every cell that starts before `to`.
-    int first = static_cast<int>(std::upper_bound(offsets_.begin(), offsets_.end(), from) - offsets_.begin()) - 1;
+    int first =
+        static_cast<int>(std::upper_bound(offsets_.begin(), offsets_.end(), from) - offsets_.begin()) - 1;
     first = std::max(first, 0);
-    while (first < n && offsets_[static_cast<std::size_t>(first)] + sizes_[static_cast<std::size_t>(first)] <= from) ++first;
+    while (first < n &&
+           offsets_[static_cast<std::size_t>(first)] + sizes_[static_cast<std::size_t>(first)] <= from)
+        ++first;
     int last = first - 1;
     while (last + 1 < n && offsets_[static_cast<std::size_t>(last + 1)] < to) ++last;
 

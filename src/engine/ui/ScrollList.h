@@ -14,7 +14,7 @@ class ScrollList;
 // What a virtualised list shows: how many cells, how long each is along the axis, and the view
 // of a cell (taken from the list with DequeueCell, then filled for that index).
 class IScrollListSource {
-public:
+  public:
     virtual ~IScrollListSource() = default;
     virtual int CellCount(ScrollList& list) = 0;
     virtual float CellSize(ScrollList& list, int index) = 0;
@@ -26,7 +26,7 @@ public:
 // may differ in length. The list's node is the viewport; the views live under its child
 // "Content", which is created when missing.
 class ScrollList : public ScrollBase {
-public:
+  public:
     float lookAhead = 0;
     float spacing = 0;
     float paddingStart = 0;
@@ -55,11 +55,11 @@ public:
     void Awake() override;
     void Update(float dt) override;
 
-protected:
+  protected:
     float ContentLength() const override;
     void OnScrolled() override { Place(); }
 
-private:
+  private:
     struct Shown {
         int index;
         Weak<Node> view;

@@ -14,7 +14,9 @@ float ScrollBase::ViewportLength() const {
     return vertical ? g->local.h : g->local.w;
 }
 
-float ScrollBase::MaxScroll() const { return std::max(0.f, ContentLength() - ViewportLength()); }
+float ScrollBase::MaxScroll() const {
+    return std::max(0.f, ContentLength() - ViewportLength());
+}
 
 void ScrollBase::SetScrollPosition(float p) {
     pos_ = std::clamp(p, 0.f, MaxScroll());

@@ -12,7 +12,7 @@ namespace engine::ui {
 // left) end and grows as the content moves up (or left), up to the content's length less the
 // viewport's (the node's own rect).
 class ScrollBase : public Component, public IDragHandler {
-public:
+  public:
     bool vertical = true;
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after one second
@@ -28,13 +28,13 @@ public:
     void OnEndDrag(const PointerEventData& e) override;
     void Update(float dt) override;
 
-protected:
+  protected:
     virtual float ContentLength() const = 0;
     virtual void OnScrolled() = 0;
     virtual void SyncFromContent() {}
     float pos_ = 0;
 
-private:
+  private:
     float velocity_ = 0;
     bool dragging_ = false;
 };
@@ -42,13 +42,13 @@ private:
 // Scrolls a content node of fixed children: the child "Content" (or "Viewport/Content"), whose
 // rect's size along the axis is the content length. The content is anchored at the top (or left).
 class ScrollView : public ScrollBase {
-public:
+  public:
     Node* content = nullptr;
 
     void ScrollToStart() { SetScrollPosition(0); }
     void Awake() override;
 
-protected:
+  protected:
     float ContentLength() const override;
     void OnScrolled() override;
     void SyncFromContent() override;

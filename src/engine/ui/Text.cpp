@@ -35,7 +35,8 @@ int Text::CharacterCount() const {
 }
 
 const TextLayout& Text::Layout(const TextMetrics& metrics, float width) const {
-    const CacheKey key{&metrics, wrap ? width : 0, fontSize, lineSpacing, bold, richText, wrap, color, version_};
+    const CacheKey key{&metrics, wrap ? width : 0, fontSize, lineSpacing, bold, richText, wrap,
+                       color,    version_};
     if (!(key == key_)) {
         TextLayoutParams p;
         p.size = fontSize;
@@ -67,7 +68,8 @@ void Text::Paint(UIPainter& painter, const UIGeometry& g, float groupAlpha) {
         for (const auto& run : line.runs) {
             const int runEnd = run.firstChar + run.charCount;
             if (runEnd <= first || run.firstChar >= last) continue;
-            const Color c{run.color.r * base.r, run.color.g * base.g, run.color.b * base.b, run.color.a * base.a};
+            const Color c{run.color.r * base.r, run.color.g * base.g, run.color.b * base.b,
+                          run.color.a * base.a};
             // Runs are laid out on a shared baseline.
             const float top = lineTop - (line.ascent - painter.Metrics().Ascent(run.size));
             const bool whole = run.firstChar >= first && runEnd <= last;

@@ -8,12 +8,22 @@
 
 namespace engine::ui {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // A text label: rich text (see ParseRichText), line breaks, wrapping at the rect's width and one
 // of nine alignments. Typing text reveals it through the visible-character window.
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
 
     void SetText(std::string text);
@@ -36,7 +46,7 @@ public:
 
     void Paint(UIPainter& painter, const UIGeometry& g, float groupAlpha) override;
 
-private:
+  private:
     std::string text_;
     mutable std::vector<TextRun> runs_;
     mutable bool runsDirty_ = true;

@@ -5,8 +5,9 @@
 namespace engine::ui {
 
 bool IsWideCharacter(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+           (cp >= 0x20000 && cp <= 0x3FFFF);
 }
 
 float ApproximateMetrics::Advance(char32_t cp, float size, bool bold) const {
@@ -40,7 +41,8 @@ struct Resolved {
 
 }  // namespace
 
-TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& params, const TextMetrics& metrics) {
+TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& params,
+                      const TextMetrics& metrics) {
     std::vector<Resolved> styles;
     std::vector<Token> tokens;
     int charCounter = 0;
@@ -102,7 +104,8 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& 
             widths.push_back(0);
             continue;
         }
-        if (params.maxWidth > 0 && !lines.back().empty() && widths.back() + t.width > params.maxWidth + 0.01f) {
+        if (params.maxWidth > 0 && !lines.back().empty() &&
+            widths.back() + t.width > params.maxWidth + 0.01f) {
             if (t.space) continue;  // a space that ends a line is not carried over
             lines.emplace_back();
             widths.push_back(0);
@@ -124,14 +127,16 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& 
             const Resolved& st = styles[static_cast<std::size_t>(t->style)];
             maxSize = std::max(maxSize, st.size);
             LaidRun* last = line.runs.empty() ? nullptr : &line.runs.back();
-            const bool same = last && last->size == st.size && last->bold == st.bold && last->bounce == st.bounce &&
-                              last->color == st.color && last->firstChar + last->charCount == t->firstChar;
+            const bool same = last && last->size == st.size && last->bold == st.bold &&
+                              last->bounce == st.bounce && last->color == st.color &&
+                              last->firstChar + last->charCount == t->firstChar;
             if (same) {
                 last->text += t->text;
                 last->width += t->width;
                 last->charCount += t->chars;
             } else {
-                line.runs.push_back({t->text, x, t->width, st.size, st.bold, st.bounce, st.color, t->firstChar, t->chars});
+                line.runs.push_back(
+                    {t->text, x, t->width, st.size, st.bold, st.bounce, st.color, t->firstChar, t->chars});
             }
             x += t->width;
         }

@@ -46,6 +46,7 @@ struct TextLayoutParams {
 
 // Lines of the runs: breaks at line breaks, and where the width runs out at spaces and between
 // wide characters.
-TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& params, const TextMetrics& metrics);
+TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& params,
+                      const TextMetrics& metrics);
 
 }  // namespace engine::ui

@@ -11,7 +11,7 @@ namespace engine::ui {
 
 // An on/off switch. A tap flips it; onValueChanged runs only when the value really changes.
 class Toggle : public Component, public IPointerClickHandler {
-public:
+  public:
     Listeners<bool> onValueChanged;
     Node* checkmark = nullptr;  // shown while on
     bool interactable = true;
@@ -24,7 +24,7 @@ public:
     void Start() override { ShowState(); }
     void OnPointerClick(const PointerEventData& e) override;
 
-private:
+  private:
     void ShowState();
     bool on_ = false;
 };

@@ -12,7 +12,7 @@ class Text;
 // from the first character to the last. Tells when it has been shown in full and when it has
 // vanished. Runs on real time unless told otherwise.
 class TypingText : public Component {
-public:
+  public:
     float charactersPerSecond = 30;
     float vanishCharactersPerSecond = 60;
     bool useUnscaledTime = true;
@@ -36,7 +36,7 @@ public:
     void Awake() override;
     void Update(float dt) override;
 
-private:
+  private:
     enum class State { Idle, Typing, Shown, Vanishing, Vanished };
     void Apply();
     Text* text_ = nullptr;

@@ -10,7 +10,8 @@ namespace engine::ui {
 
 Rect UIGeometry::CanvasBounds() const {
     const Vec2 c[4] = {ToCanvas({local.x, local.y}), ToCanvas({local.x + local.w, local.y}),
-                       ToCanvas({local.x + local.w, local.y + local.h}), ToCanvas({local.x, local.y + local.h})};
+                       ToCanvas({local.x + local.w, local.y + local.h}),
+                       ToCanvas({local.x, local.y + local.h})};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (const auto& p : c) {
         x0 = std::min(x0, p.x);
@@ -33,8 +34,9 @@ UIGeometry ChildGeometry(const UIGeometry& parent, const Node& child) {
     const Vec2 aMin{p.x + rt->anchorMin.x * p.w, p.y + rt->anchorMin.y * p.h};
     const Vec2 aMax{p.x + rt->anchorMax.x * p.w, p.y + rt->anchorMax.y * p.h};
     const Vec2 size{aMax.x - aMin.x + rt->sizeDelta.x, aMax.y - aMin.y + rt->sizeDelta.y};
-    const Vec2 pivotAt{aMin.x + (aMax.x - aMin.x) * rt->pivot.x + rt->anchoredPosition.x + child.LocalPosition().x,
-                       aMin.y + (aMax.y - aMin.y) * rt->pivot.y + rt->anchoredPosition.y + child.LocalPosition().y};
+    const Vec2 pivotAt{
+        aMin.x + (aMax.x - aMin.x) * rt->pivot.x + rt->anchoredPosition.x + child.LocalPosition().x,
+        aMin.y + (aMax.y - aMin.y) * rt->pivot.y + rt->anchoredPosition.y + child.LocalPosition().y};
     UIGeometry g;
     g.toCanvas = parent.toCanvas * Affine::TRS(pivotAt, child.LocalRotation(), child.LocalScale());
     g.local = {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};

@@ -10,8 +10,6 @@ namespace engine::ui {
 
 namespace {
 
-
-
 void HitVisit(const Node& n, const UIGeometry& g, const Rect* clip, Vec2 p, const Node*& hit) {
     if (!n.ActiveInHierarchy() || n.DestroyRequested()) return;
     if (auto* group = n.GetEnabledComponent<CanvasGroup>(); group && !group->blocksRaycasts) return;
@@ -54,9 +52,13 @@ bool GroupsAllowInteraction(const Node& node) {
 
 UIModule::UIModule(Engine& engine) : engine_(engine) {}
 
-void UIModule::SetScreenSize(int w, int h) { screen_ = {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))}; }
+void UIModule::SetScreenSize(int w, int h) {
+    screen_ = {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
+}
 
-float UIModule::Scale() const { return std::min(screen_.x / kReference.x, screen_.y / kReference.y); }
+float UIModule::Scale() const {
+    return std::min(screen_.x / kReference.x, screen_.y / kReference.y);
+}
 
 Vec2 UIModule::CanvasSize() const {
     const float s = Scale();
@@ -77,13 +79,16 @@ void UIModule::AddCanvas(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
 }
 
-void UIModule::RemoveCanvas(Canvas* c) { std::erase(canvases_, c); }
+void UIModule::RemoveCanvas(Canvas* c) {
+    std::erase(canvases_, c);
+}
 
 std::vector<Canvas*> UIModule::CanvasesInDrawOrder() const {
     std::vector<Canvas*> out;
     for (Canvas* c : canvases_) {
         bool nested = false;
-        for (const Node* p = c->GetNode().Parent(); p && !nested; p = p->Parent()) nested = p->GetEnabledComponent<Canvas>() != nullptr;
+        for (const Node* p = c->GetNode().Parent(); p && !nested; p = p->Parent())
+            nested = p->GetEnabledComponent<Canvas>() != nullptr;
         if (!nested) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
@@ -120,13 +125,16 @@ bool UIModule::TapPath(std::string_view path) {
     return n && Tap(*n);
 }
 
-void UIModule::Pointer(Phase phase, Vec2 canvasPos) { queue_.push_back({phase, canvasPos}); }
+void UIModule::Pointer(Phase phase, Vec2 canvasPos) {
+    queue_.push_back({phase, canvasPos});
+}
 
 template <class I>
 UIModule::Target<I> UIModule::FindHandler(Node* hit) {
     for (Node* n = hit; n; n = n->Parent())
         for (auto& c : n->Components())
-            if (auto* h = dynamic_cast<I*>(c.get()); h && c->IsActiveAndEnabled()) return {Weak<Component>(c.get()), h};
+            if (auto* h = dynamic_cast<I*>(c.get()); h && c->IsActiveAndEnabled())
+                return {Weak<Component>(c.get()), h};
     return {};
 }
 

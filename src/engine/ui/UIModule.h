@@ -14,7 +14,7 @@ class Canvas;
 // The screen the canvases are laid out on, and the pointer. Pointer actions are queued (by the
 // window, by tests, by the autopilot) and delivered in the input phase of the next frame.
 class UIModule : public EngineModule {
-public:
+  public:
     static constexpr Vec2 kReference{1920, 1080};
 
     explicit UIModule(Engine& engine);
@@ -52,7 +52,7 @@ public:
     std::vector<Canvas*> CanvasesInDrawOrder() const;
     std::uint64_t NextCanvasSerial() { return ++canvasSerial_; }
 
-private:
+  private:
     struct Queued {
         Phase phase;
         Vec2 pos;

@@ -60,7 +60,8 @@ class Character : public OtherObject {
     const ImageData* imageData = nullptr;
     const InventoryItemData* inventoryItemData = nullptr;
     const EquipmentData* equipmentData = nullptr;
-    WhichCamp myCamp = WhichCamp::friend_;  // the type's first value, as for the player, whose Init never sets it
+    WhichCamp myCamp =
+        WhichCamp::friend_;  // the type's first value, as for the player, whose Init never sets it
     std::string characterName;
     float maxHP = 0;
     kit::ObservableValue<float> currentHP;

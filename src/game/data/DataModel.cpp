@@ -5,9 +5,9 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/data/TableList.h"
 #include "game/data/TableReader.h"
 #include "game/frame/Events.h"
-#include "game/data/TableList.h"
 
 namespace tarnwick {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Files.h"
-#include "game/data/TableSet.h"
 #include "game/data/TableList.h"
+#include "game/data/TableSet.h"
 
 namespace tarnwick {
 

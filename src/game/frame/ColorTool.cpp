@@ -35,14 +35,15 @@ void ColorTool::GetSprite(engine::Node& image, int imageID) {
     engine::Engine* engine = image.GetEngine();
     if (!row || !engine) return;
     engine::Weak<engine::Node> target(&image);
-    engine->Assets().Load<engine::render::Sprite>(row->Image, [target](std::shared_ptr<engine::render::Sprite> s) {
-        engine::Node* n = target.Get();
-        if (!n || !s) return;
-        if (auto* img = n->GetComponent<engine::ui::Image>())
-            img->sprite = std::move(s);
-        else if (auto* sr = n->GetComponent<engine::render::SpriteRenderer>())
-            sr->sprite = std::move(s);
-    });
+    engine->Assets().Load<engine::render::Sprite>(
+        row->Image, [target](std::shared_ptr<engine::render::Sprite> s) {
+            engine::Node* n = target.Get();
+            if (!n || !s) return;
+            if (auto* img = n->GetComponent<engine::ui::Image>())
+                img->sprite = std::move(s);
+            else if (auto* sr = n->GetComponent<engine::render::SpriteRenderer>())
+                sr->sprite = std::move(s);
+        });
 }
 
 }  // namespace tarnwick

@@ -7,14 +7,14 @@ class ColorData;
 class ImageData;
 
 class ColorTool : public IColorTool {
-public:
+  public:
     engine::Color GetColor(int colorID) override;
     void GetSprite(engine::Node& image, int imageID) override;
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     const ColorData* colorData_ = nullptr;
     const ImageData* imageData_ = nullptr;
 };

@@ -4,6 +4,8 @@
 
 namespace tarnwick {
 
-void FpsChange::Awake() { engine::platform::SetTargetFrameRate(60); }
+void FpsChange::Awake() {
+    engine::platform::SetTargetFrameRate(60);
+}
 
 }  // namespace tarnwick

@@ -5,7 +5,7 @@ namespace tarnwick {
 
 // Asks for 60 frames per second when it first becomes active.
 class FpsChange : public engine::Component {
-public:
+  public:
     void Awake() override;
 };
 

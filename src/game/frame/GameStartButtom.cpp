@@ -15,7 +15,9 @@ void GameStartButtom::Start() {
     processSystem_ = GetSystem<IProcessSystem>();
     dataModel_ = GetModel<IDataModel>();
     hardLevelSystem_ = GetSystem<IHardLevelSystem>();
-    RegisterEvent<BackToHomeEvent>([this](BackToHomeEvent) { canClick = true; }).UnRegisterWhenDestroyed(GetNode());
+    RegisterEvent<BackToHomeEvent>([this](BackToHomeEvent) {
+        canClick = true;
+    }).UnRegisterWhenDestroyed(GetNode());
 }
 
 bool GameStartButtom::Ready() const {

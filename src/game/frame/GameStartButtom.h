@@ -10,7 +10,7 @@ class IHardLevelSystem;
 
 // On the home screen's start and continue buttons.
 class GameStartButtom : public IControllerExtension {
-public:
+  public:
     void Start() override;
 
     void GameStartNow();
@@ -19,7 +19,7 @@ public:
     // False from a press until the player is back on the home screen.
     bool canClick = true;
 
-private:
+  private:
     // Pressing before the tables are cached would reset the run from tables that are not there yet.
     bool Ready() const;
 

@@ -10,7 +10,7 @@ namespace tarnwick {
 
 // Colours from the colour table and pictures from the image table, by ID.
 class IColorTool : public kit::ISystem {
-public:
+  public:
     // The colour parsed from the row's HTML colour text; all components 0 when the text does not
     // parse (or there is no such row).
     virtual engine::Color GetColor(int colorID) = 0;

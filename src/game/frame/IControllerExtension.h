@@ -7,10 +7,10 @@ namespace tarnwick {
 
 // Base of every scene controller: its container is the game's one container (built on first use).
 class IControllerExtension : public engine::Component, public kit::IBelongToArchitecture {
-public:
+  public:
     kit::IArchitecture* GetArchitecture() const override { return &Tarnwick::Interface(); }
 
-protected:
+  protected:
     template <class I>
     I* GetSystem() const {
         return Tarnwick::Interface().GetSystem<I>();

@@ -8,7 +8,7 @@ namespace tarnwick {
 // The game's one delayed-call service, on game time. There is no cancellation: callbacks check
 // the state they act on when they run.
 class ITimeSystem : public kit::ISystem {
-public:
+  public:
     virtual void AddDelayTask(float seconds, std::function<void()> onDelayFinish) = 0;
     virtual double CurrentSeconds() const = 0;
 };

@@ -9,7 +9,7 @@ namespace tarnwick {
 
 // Panel motion, and the bookkeeping of the one dimmed background shared by open pop-ups.
 class IUISystem : public kit::ISystem {
-public:
+  public:
     // The shared pop-up background exists.
     virtual bool IsBackGroundOpen() const = 0;
     virtual void SetIsBackGroundOpen(bool open) = 0;

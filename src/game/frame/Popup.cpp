@@ -45,7 +45,9 @@ engine::Animator* Popup::GetAnimator() {
     return a;
 }
 
-void Popup::Awake() { GetAnimator(); }
+void Popup::Awake() {
+    GetAnimator();
+}
 
 void Popup::OnEnable() {
     isOpen = true;
@@ -53,7 +55,9 @@ void Popup::OnEnable() {
     ++openings_;
 }
 
-void Popup::OnDisable() { closing_ = false; }
+void Popup::OnDisable() {
+    closing_ = false;
+}
 
 void Popup::Open(bool) {
     IUISystem* ui = UI();
@@ -102,7 +106,9 @@ void Popup::Close(bool) {
         .SetLink(GetNode());
 }
 
-void Popup::Open() { AddBackground(); }
+void Popup::Open() {
+    AddBackground();
+}
 
 void Popup::Close() {
     if (auto* a = GetAnimator(); a->CurrentState() == "Open") a->SetTrigger("Close");
@@ -111,10 +117,14 @@ void Popup::Close() {
     engine::Weak<engine::Node> bg(UI() ? UI()->background() : nullptr);
     RemoveBackground();
     engine::Weak<engine::Node> self(&GetNode());
-    engine->Tweens().Sequence().AppendInterval(destroyTime).AppendCallback([self, bg] {
-        if (engine::Node* b = bg.Get()) b->Destroy();
-        if (engine::Node* n = self.Get()) n->Destroy();
-    }).SetUpdate(true);
+    engine->Tweens()
+        .Sequence()
+        .AppendInterval(destroyTime)
+        .AppendCallback([self, bg] {
+            if (engine::Node* b = bg.Get()) b->Destroy();
+            if (engine::Node* n = self.Get()) n->Destroy();
+        })
+        .SetUpdate(true);
 }
 
 void Popup::AddBackground() {
@@ -124,7 +134,8 @@ void Popup::AddBackground() {
     engine::Node* canvas = engine ? engine->Find("Canvas") : nullptr;
     engine::Node* game = canvas ? canvas->FindChild("Game") : nullptr;
     if (!game) {
-        engine::log::Error("pop-up \"" + GetNode().Path() + "\": no node \"Canvas/Game\" for the pop-up background");
+        engine::log::Error("pop-up \"" + GetNode().Path() +
+                           "\": no node \"Canvas/Game\" for the pop-up background");
         return;
     }
     ui->SetIsBackGroundOpen(true);

@@ -15,7 +15,7 @@ class IUISystem;
 // pop-ups and closes through its animator's "Close" state. Pop-ups are deactivated, never
 // destroyed, and reused. The node gets the usual pop-up animation when it has no animator.
 class Popup : public IControllerExtension {
-public:
+  public:
     engine::Color backgroundColor{10.f / 255.f, 10.f / 255.f, 10.f / 255.f, 0.6f};
     float destroyTime = 0.5f;
     bool isOpen = false;          // set each time the node becomes active
@@ -37,7 +37,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     IUISystem* UI();
     void AddBackground();
     void RemoveBackground();

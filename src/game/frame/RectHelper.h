@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class RectHelper {
-public:
+  public:
     // The rect of that size centred on (x, y); the level editor lays out its boxes with it.
     static engine::Rect RectForAnchorCentor(float x, float y, float width, float height);
 };

@@ -5,7 +5,7 @@ namespace tarnwick {
 
 // The game's one container: every system and model, registered once in a fixed order.
 class Tarnwick : public kit::Architecture<Tarnwick> {
-protected:
+  protected:
     void Init() override;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 // Calls every callback in its OnUpdate list once per frame.
 class TimeSystemUpdateBehaviour : public engine::Component {
-public:
+  public:
     std::vector<std::function<void(float)>> OnUpdate;
     void Update(float dt) override {
         for (std::size_t i = 0; i < OnUpdate.size(); ++i) OnUpdate[i](dt);

@@ -16,7 +16,7 @@ struct DelayTask {
 };
 
 class TimeSystem : public ITimeSystem {
-public:
+  public:
     void AddDelayTask(float seconds, std::function<void()> onDelayFinish) override;
     double CurrentSeconds() const override { return currentSeconds_; }
 
@@ -24,10 +24,10 @@ public:
     void OnUpdate(float scaledDelta);
     std::size_t PendingCount() const { return mDelayTasks.size(); }
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     // Double precision so the clock neither drifts nor stalls after days of play.
     double currentSeconds_ = 0;
     std::list<DelayTask> mDelayTasks;

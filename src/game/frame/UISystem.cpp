@@ -7,9 +7,13 @@
 
 namespace tarnwick {
 
-void UISystem::OnInit() { timeSystem_ = GetSystem<ITimeSystem>(); }
+void UISystem::OnInit() {
+    timeSystem_ = GetSystem<ITimeSystem>();
+}
 
-void UISystem::Setbackground(engine::Node* node) { background_ = engine::Weak<engine::Node>(node); }
+void UISystem::Setbackground(engine::Node* node) {
+    background_ = engine::Weak<engine::Node>(node);
+}
 
 void UISystem::PanelUpDown(engine::Node& panel, bool open) {
     engine::Engine* engine = panel.GetEngine();

@@ -12,7 +12,7 @@ class ITimeSystem;
 
 // Panel slides run on real time, so panels still move while the game is paused.
 class UISystem : public IUISystem {
-public:
+  public:
     bool IsBackGroundOpen() const override { return isBackGroundOpen_; }
     void SetIsBackGroundOpen(bool open) override { isBackGroundOpen_ = open; }
     engine::Node* background() const override { return background_.Get(); }
@@ -24,10 +24,10 @@ public:
     void TopPanelInOut(engine::Node& panel, bool open, float hiddenPosition) override;
     void PanelOpenClose(engine::Node& panel, bool open) override;
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     ITimeSystem* timeSystem_ = nullptr;
     bool isBackGroundOpen_ = false;
     engine::Weak<engine::Node> background_;

@@ -4,10 +4,10 @@
 namespace tarnwick {
 
 class CardSystem : public ICardSystem {
-public:
+  public:
     void TriggerACard(int eventID, int cardLevel, float eventValue) override;
 
-protected:
+  protected:
     void OnInit() override;
 };
 

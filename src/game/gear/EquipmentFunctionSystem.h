@@ -4,12 +4,12 @@
 namespace tarnwick {
 
 class EquipmentFunctionSystem : public IEquipmentFunctionSystem {
-public:
+  public:
     void EquipmentFunction(int equipmentID) override;
     void ClearFunction() override;
     void EatSkillFunc(int skillID, int skillLevel) override;
 
-protected:
+  protected:
     void OnInit() override;
 };
 

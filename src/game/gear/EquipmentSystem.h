@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class EquipmentSystem : public IEquipmentSystem {
-protected:
+  protected:
     void OnInit() override;
 };
 

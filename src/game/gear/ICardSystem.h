@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class ICardSystem : public kit::ISystem {
-public:
+  public:
     // Applies a card; a continued run replays its saved cards through it.
     virtual void TriggerACard(int eventID, int cardLevel, float eventValue) = 0;
 };

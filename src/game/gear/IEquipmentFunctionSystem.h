@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class IEquipmentFunctionSystem : public kit::ISystem {
-public:
+  public:
     // Installs the reactions of a weapon or armour.
     virtual void EquipmentFunction(int equipmentID) = 0;
     // Removes every installed reaction (every run start).

@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class IEquipmentSystem : public kit::ISystem {
-public:
+  public:
 };
 
 }  // namespace tarnwick

@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class IItemSystem : public kit::ISystem {
-public:
+  public:
     // Deals one item of quality ter, removing it from its pool.
     virtual int GetAnItem(int ter) = 0;
 };

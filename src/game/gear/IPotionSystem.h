@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 class IPotionSystem : public kit::ISystem {
-public:
+  public:
     // The run's potion (0: none); set by the player fighter at run start and on continue.
     kit::ObservableValue<int> potionID{0};
 };

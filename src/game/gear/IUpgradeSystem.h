@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class IUpgradeSystem : public kit::ISystem {
-public:
+  public:
     // Applies one blessing purchase; a continued run replays its saved blessings through it.
     virtual void TriggerUpgrade(int upgradeID) = 0;
 };

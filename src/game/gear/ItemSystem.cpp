@@ -5,6 +5,8 @@ namespace tarnwick {
 void ItemSystem::OnInit() {}
 
 // The item pools arrive with the items; until then no item is dealt.
-int ItemSystem::GetAnItem(int) { return -1; }
+int ItemSystem::GetAnItem(int) {
+    return -1;
+}
 
 }  // namespace tarnwick

@@ -4,10 +4,10 @@
 namespace tarnwick {
 
 class ItemSystem : public IItemSystem {
-public:
+  public:
     int GetAnItem(int ter) override;
 
-protected:
+  protected:
     void OnInit() override;
 };
 

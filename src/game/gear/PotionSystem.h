@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class PotionSystem : public IPotionSystem {
-protected:
+  protected:
     void OnInit() override;
 };
 

@@ -4,10 +4,10 @@
 namespace tarnwick {
 
 class UpgradeSystem : public IUpgradeSystem {
-public:
+  public:
     void TriggerUpgrade(int upgradeID) override;
 
-protected:
+  protected:
     void OnInit() override;
 };
 

@@ -17,9 +17,10 @@ std::vector<std::string> ResetUnknownEquipment(PlayerSave_outGame& save, const E
           "EquipedItem_weapon");
     check(save.EquipedItem_armor, !kinds.isArmor || kinds.isArmor(save.EquipedItem_armor), StartArmor,
           "EquipedItem_armor");
-    check(save.EquipedItem_potion,
-          save.EquipedItem_potion == StartPotion || !kinds.isPotion || kinds.isPotion(save.EquipedItem_potion),
-          StartPotion, "EquipedItem_potion");
+    check(
+        save.EquipedItem_potion,
+        save.EquipedItem_potion == StartPotion || !kinds.isPotion || kinds.isPotion(save.EquipedItem_potion),
+        StartPotion, "EquipedItem_potion");
     check(save.EquipedItem_body, save.EquipedItem_body == StartBody || save.EquipedItem_body == FemaleBody,
           StartBody, "EquipedItem_body");
     return replaced;

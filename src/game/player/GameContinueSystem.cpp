@@ -33,7 +33,8 @@ constexpr int kOneOffItemEffect = 1000;
 template <class Table>
 bool Known(const Table* table, int id, const char* what) {
     if (!table || table->Find(id)) return true;
-    engine::log::Error(std::string("continue: unknown ") + what + " " + std::to_string(id) + " in the run file; skipped");
+    engine::log::Error(std::string("continue: unknown ") + what + " " + std::to_string(id) +
+                       " in the run file; skipped");
     return false;
 }
 
@@ -78,14 +79,16 @@ void GameContinueSystem::OnInit() {
         playerSave_InGame.die = false;
         SaveGame();
     });
-    RegisterEvent<DataAlready>([this](DataAlready) { itemData_ = dataModel_ ? dataModel_->itemData() : nullptr; });
+    RegisterEvent<DataAlready>(
+        [this](DataAlready) { itemData_ = dataModel_ ? dataModel_->itemData() : nullptr; });
 
     if (!playerSaveModel_) return;
     if (auto save = playerSaveModel_->LoadData<PlayerSave_inGame>(kRunFile)) {
         playerSave_InGame = std::move(*save);
         hasSavedRun_ = true;
     }
-    if (auto willGet = playerSaveModel_->LoadData<WillGet_inGame>(kWillGetFile)) willGet_InGame = std::move(*willGet);
+    if (auto willGet = playerSaveModel_->LoadData<WillGet_inGame>(kWillGetFile))
+        willGet_InGame = std::move(*willGet);
 }
 
 void GameContinueSystem::SetNewSaveDataInGame() {
@@ -114,7 +117,8 @@ void GameContinueSystem::SaveStep() {
         s.skillID_inGame.push_back(id != e.end() ? id->second : 0);
         s.skillLevel_inGame.push_back(level != e.end() ? level->second : 1);
     }
-    s.Potion_inGame = {runcall::PotionID(potionSystem_, s.Potion_inGame.empty() ? 0 : s.Potion_inGame.front())};
+    s.Potion_inGame = {
+        runcall::PotionID(potionSystem_, s.Potion_inGame.empty() ? 0 : s.Potion_inGame.front())};
     s.itemsID_inGame = p.itemList;
     s.CurrentHP = p.currentHP.Value();
     s.CurrentMP = p.currentMP.Value();
@@ -160,7 +164,8 @@ void GameContinueSystem::Restore(const PlayerSave_inGame save) {
         profile.EquipedItem_armor = save.equipments_inGame[1];
         profile.EquipedItem_body = save.equipments_inGame[2];
     } else {
-        engine::log::Error("continue: the run file lists fewer than three equipped items; the profile's stay");
+        engine::log::Error(
+            "continue: the run file lists fewer than three equipped items; the profile's stay");
         playerSave_InGame.equipments_inGame = {profile.EquipedItem_weapon, profile.EquipedItem_armor,
                                                profile.EquipedItem_body};
     }
@@ -181,7 +186,8 @@ void GameContinueSystem::Restore(const PlayerSave_inGame save) {
     const SkillData* skills = dataModel_ ? dataModel_->skillData() : nullptr;
     const std::size_t nSkills = PairedLength("skills", save.skillID_inGame, save.skillLevel_inGame);
     for (std::size_t i = 0; i < nSkills; ++i)
-        if (Known(skills, save.skillID_inGame[i], "skill")) p.LoadSkill(save.skillID_inGame[i], save.skillLevel_inGame[i]);
+        if (Known(skills, save.skillID_inGame[i], "skill"))
+            p.LoadSkill(save.skillID_inGame[i], save.skillLevel_inGame[i]);
 
     for (int item : save.itemsID_inGame) {
         if (!Known(itemData_, item, "item")) continue;
@@ -195,7 +201,8 @@ void GameContinueSystem::Restore(const PlayerSave_inGame save) {
         PairedLength("cards", save.cardsID_inGame, save.cardsLevel_inGame, save.cardsValue_inGame);
     for (std::size_t i = 0; i < nCards; ++i)
         if (Known(cards, save.cardsID_inGame[i], "card"))
-            runcall::TriggerACard(cardSystem_, save.cardsID_inGame[i], save.cardsLevel_inGame[i], save.cardsValue_inGame[i]);
+            runcall::TriggerACard(cardSystem_, save.cardsID_inGame[i], save.cardsLevel_inGame[i],
+                                  save.cardsValue_inGame[i]);
 
     const std::size_t nEaten = PairedLength("eaten skills", save.EatedSkill_ID, save.EatedSkill_level);
     for (std::size_t i = 0; i < nEaten; ++i)

@@ -17,17 +17,17 @@ class IDataModel;
 class ItemData;
 
 class GameContinueSystem : public IGameContinueSystem {
-public:
+  public:
     void SetNewSaveDataInGame() override;
     bool SaveGame() override;
     bool SaveWillGet() override;
     void ContinueGame() override;
     bool HasSavedRun() const override { return hasSavedRun_; }
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     void SaveStep();
     // Steps 3 to 16 of a continue, on a record known to hold a run.
     void Restore(PlayerSave_inGame save);

@@ -17,10 +17,14 @@ void HardLevelSystem::OnInit() {
 int HardLevelSystem::Read(Field normal, Field hard, Field dlc1) const {
     const auto& save = playerSaveModel_->playerSave_OutGame;
     switch (processSystem_->GameType) {
-        case 0: return save.*normal;
-        case 1: return save.*hard;
-        case 2: return save.*dlc1;
-        default: return 0;
+        case 0:
+            return save.*normal;
+        case 1:
+            return save.*hard;
+        case 2:
+            return save.*dlc1;
+        default:
+            return 0;
     }
 }
 
@@ -29,10 +33,17 @@ void HardLevelSystem::Write(Field normal, Field hard, Field dlc1, int level) {
     // The profile never holds a level outside 0..50, whatever a restored run file says.
     level = ClampHardLevel(level);
     switch (processSystem_->GameType) {
-        case 0: save.*normal = level; break;
-        case 1: save.*hard = level; break;
-        case 2: save.*dlc1 = level; break;
-        default: break;
+        case 0:
+            save.*normal = level;
+            break;
+        case 1:
+            save.*hard = level;
+            break;
+        case 2:
+            save.*dlc1 = level;
+            break;
+        default:
+            break;
     }
     SendEvent(ChangeLevel{});
     playerSaveModel_->SaveGame();

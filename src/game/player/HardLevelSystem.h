@@ -8,16 +8,16 @@ class IProcessSystem;
 struct PlayerSave_outGame;
 
 class HardLevelSystem : public IHardLevelSystem {
-public:
+  public:
     int HardLevel() const override;
     void SetHardLevel(int level) override;
     int UnlockHardLevel() const override;
     void SetUnlockHardLevel(int level) override;
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     using Field = int PlayerSave_outGame::*;
     int Read(Field normal, Field hard, Field dlc1) const;
     void Write(Field normal, Field hard, Field dlc1, int level);

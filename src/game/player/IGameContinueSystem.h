@@ -6,7 +6,7 @@ namespace tarnwick {
 
 // The save of an unfinished run: written at every level step, read back by the continue button.
 class IGameContinueSystem : public kit::ISystem {
-public:
+  public:
     PlayerSave_inGame playerSave_InGame;
     WillGet_inGame willGet_InGame;
 

@@ -23,10 +23,11 @@ using CharacterList = std::vector<Character*>;
 // The player's state during a run. Every stat is public by name (see PlayerStats.h), so callers read,
 // set and subscribe to the observable values themselves.
 class IPlayerModel : public kit::IModel {
-public:
+  public:
     static constexpr int MaxSkills = 4;
 
-#define TARNWICK_DECLARE_VALUE(type, name, initial, runStart, battleEnd) kit::ObservableValue<type> name{initial};
+#define TARNWICK_DECLARE_VALUE(type, name, initial, runStart, battleEnd) \
+    kit::ObservableValue<type> name{initial};
 #define TARNWICK_DECLARE_PLAIN(type, name, initial, runStart, battleEnd) type name = initial;
     TARNWICK_PLAYER_STATS(TARNWICK_DECLARE_VALUE, TARNWICK_DECLARE_PLAIN)
 #undef TARNWICK_DECLARE_VALUE

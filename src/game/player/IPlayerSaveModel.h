@@ -19,7 +19,7 @@ enum class LoadOutcome {
 
 // The persistent profile, and the JSON save and load of records in the data folder.
 class IPlayerSaveModel : public kit::IModel {
-public:
+  public:
     PlayerSave_outGame playerSave_OutGame;
     // Every change is stored into the record and saved at once.
     kit::ObservableValue<int> SuperGold{100};

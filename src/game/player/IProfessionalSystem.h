@@ -6,7 +6,7 @@ namespace tarnwick {
 
 // The player's profession for the current run (a ProfessionalData key; 0 is the starting one).
 class IProfessionalSystem : public kit::ISystem {
-public:
+  public:
     kit::ObservableValue<int> Player_Professional{11};
 };
 

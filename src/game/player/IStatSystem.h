@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 class IStatSystem : public kit::ISystem {
-public:
+  public:
     kit::ObservableValue<int> KillCount{0};
 };
 

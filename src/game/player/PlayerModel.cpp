@@ -59,9 +59,11 @@ Reset SetPlainTo(T IPlayerModel::*member, const Column<T>& column) {
 
 const std::vector<StatRow>& StatTable() {
 #define TARNWICK_VALUE_ROW(type, name, initial, runStart, battleEnd) \
-    {#name, SetValueTo<type>(&IPlayerModel::name, runStart), SetValueTo<type>(&IPlayerModel::name, battleEnd)},
+    {#name, SetValueTo<type>(&IPlayerModel::name, runStart),         \
+     SetValueTo<type>(&IPlayerModel::name, battleEnd)},
 #define TARNWICK_PLAIN_ROW(type, name, initial, runStart, battleEnd) \
-    {#name, SetPlainTo<type>(&IPlayerModel::name, runStart), SetPlainTo<type>(&IPlayerModel::name, battleEnd)},
+    {#name, SetPlainTo<type>(&IPlayerModel::name, runStart),         \
+     SetPlainTo<type>(&IPlayerModel::name, battleEnd)},
     static const std::vector<StatRow> rows = {TARNWICK_PLAYER_STATS(TARNWICK_VALUE_ROW, TARNWICK_PLAIN_ROW)};
 #undef TARNWICK_VALUE_ROW
 #undef TARNWICK_PLAIN_ROW
@@ -85,15 +87,25 @@ int Truncate(float v) {
 
 }  // namespace
 
-float PlayerModel::HP() const { return HP_normal + HP_fill; }
+float PlayerModel::HP() const {
+    return HP_normal + HP_fill;
+}
 
-float PlayerModel::DEF() const { return def + def_inBattle; }
+float PlayerModel::DEF() const {
+    return def + def_inBattle;
+}
 
-float PlayerModel::Shield_Damage_Rate() const { return 100 - shield_Damage_Rate + shield_Damage_Rate_oneBattle; }
+float PlayerModel::Shield_Damage_Rate() const {
+    return 100 - shield_Damage_Rate + shield_Damage_Rate_oneBattle;
+}
 
-float PlayerModel::Dodge() const { return dodge + dodge_inBattle; }
+float PlayerModel::Dodge() const {
+    return dodge + dodge_inBattle;
+}
 
-float PlayerModel::MP() const { return (mP + mP_oneBattle) * mP_rate / 100; }
+float PlayerModel::MP() const {
+    return (mP + mP_oneBattle) * mP_rate / 100;
+}
 
 float PlayerModel::MPSpendDecrease() const {
     return mPSpendDecrease + mPSpendDecrease_OneBattle + mPSpendDecrease_OneSkill;
@@ -104,15 +116,21 @@ float PlayerModel::MaxSpeed() const {
     return maxMoveSpeed + maxMoveSpeed_OneAttack + maxMoveSpeed_OneBattle + maxMoveSpeed_EveryBattle;
 }
 
-float PlayerModel::AP_rate() const { return ap_Rate + ap_Rate_inBattle; }
+float PlayerModel::AP_rate() const {
+    return ap_Rate + ap_Rate_inBattle;
+}
 
-float PlayerModel::ap_beforeTurn() const { return AP_rate() * (ap + ap_OneBattle + HP() * hpTurnAP_rate / 100) / 100; }
+float PlayerModel::ap_beforeTurn() const {
+    return AP_rate() * (ap + ap_OneBattle + HP() * hpTurnAP_rate / 100) / 100;
+}
 
-float PlayerModel::AP() const { return ap_beforeTurn() * ap_Fix / 100; }
+float PlayerModel::AP() const {
+    return ap_beforeTurn() * ap_Fix / 100;
+}
 
 int PlayerModel::ATK() const {
-    return Truncate((atk_OneBattle + atk + ap_beforeTurn() * apTurnAtk_Rate / 100) * (atk_Rate_OneBattle + atk_Rate) /
-                    100);
+    return Truncate((atk_OneBattle + atk + ap_beforeTurn() * apTurnAtk_Rate / 100) *
+                    (atk_Rate_OneBattle + atk_Rate) / 100);
 }
 
 float PlayerModel::Atk_PlusDamage_HPRate() const {
@@ -125,9 +143,13 @@ float PlayerModel::AttackDamage_Rate() const {
     return (attackDamage_Rate + attackDamage_Rate_OneBattle) * attackDamage_Rate_Rate / 100;
 }
 
-float PlayerModel::AttackSpeed_Range() const { return (attackSpeed_Range - attackSpeed_Range_OneBattle + 100) / 100; }
+float PlayerModel::AttackSpeed_Range() const {
+    return (attackSpeed_Range - attackSpeed_Range_OneBattle + 100) / 100;
+}
 
-float PlayerModel::CritRate() const { return std::min(critRate + critRate_OneAttack + critRate_OneBattle, 100.f); }
+float PlayerModel::CritRate() const {
+    return std::min(critRate + critRate_OneAttack + critRate_OneBattle, 100.f);
+}
 
 int PlayerModel::CritDamage() const {
     // Chance beyond 100 % turns into critical damage, point for point.
@@ -135,21 +157,26 @@ int PlayerModel::CritDamage() const {
     return Truncate(critDamage + critDamage_OneBattle + beyond);
 }
 
-float PlayerModel::Steal() const { return steal + steal_OneAttack + steal_OneBattle + steal_OnLowHealth; }
+float PlayerModel::Steal() const {
+    return steal + steal_OneAttack + steal_OneBattle + steal_OnLowHealth;
+}
 
 float PlayerModel::CDDecrease() const {
     return (cDDecrease + cDDecrease_OneBattle + cDDecrease_Rest) * cDDecrease_Rate;
 }
 
 int PlayerModel::DamageDesRate() const {
-    return Truncate(damageDesRate + damageDesRate_OneBattle + damageDesRate_OneHitted + damageDesRate_professional);
+    return Truncate(damageDesRate + damageDesRate_OneBattle + damageDesRate_OneHitted +
+                    damageDesRate_professional);
 }
 
 int PlayerModel::DamageDesCount() const {
     return damageDesCount + damageDesCount_OneHitted + damageDesCount_OneBattle;
 }
 
-float PlayerModel::BurnTime() const { return burnTime - burnTime_oneBattle; }
+float PlayerModel::BurnTime() const {
+    return burnTime - burnTime_oneBattle;
+}
 
 void PlayerModel::AddSkill(int skillID) {
     skillList.push_back({{"skillID", skillID}, {"skillLevel", 1}});
@@ -182,8 +209,9 @@ int PlayerModel::GetSkillLevel(int skillID) const {
 }
 
 void PlayerModel::ForgetSkill(int skillID) {
-    auto it = std::find_if(skillList.begin(), skillList.end(),
-                           [skillID](const SkillEntry& entry) { return ValueOf(entry, "skillID") == skillID; });
+    auto it = std::find_if(skillList.begin(), skillList.end(), [skillID](const SkillEntry& entry) {
+        return ValueOf(entry, "skillID") == skillID;
+    });
     if (it != skillList.end()) skillList.erase(it);
     SendEvent(UpdateSkillEvent{});
     SendEvent(RemoveSomeSkill{skillID});

@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class PlayerModel : public IPlayerModel {
-public:
+  public:
     float HP() const override;
     float DEF() const override;
     float Shield_Damage_Rate() const override;
@@ -38,7 +38,7 @@ public:
     void ApplyRunStartValues(const std::function<void(std::string_view stat)>& afterEach = {}) override;
     void ApplyBattleEndValues() override;
 
-protected:
+  protected:
     // Every stat already holds its value from construction.
     void OnInit() override {}
 };

@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -44,7 +43,7 @@ double ShortestDouble(float v) {
 }
 
 class JsonWriter final : public RecordVisitor {
-public:
+  public:
     explicit JsonWriter(std::string_view fileName) : fileName_(fileName) {}
 
     void Field(std::string_view name, bool& v) override { Put(name, v); }
@@ -60,7 +59,7 @@ public:
 
     std::string Text() const { return object_.dump(2, ' ', false, ordered_json::error_handler_t::replace); }
 
-private:
+  private:
     template <class T>
     void Put(std::string_view name, T&& value) {
         object_[std::string(name)] = std::forward<T>(value);
@@ -78,7 +77,7 @@ private:
 
 // Members the file lacks are left alone; a member of the wrong kind is a problem, named for the log.
 class JsonReader final : public RecordVisitor {
-public:
+  public:
     explicit JsonReader(const json& object) : object_(object) {}
 
     void Field(std::string_view name, bool& v) override {
@@ -112,7 +111,7 @@ public:
 
     const std::string& Problems() const { return problems_; }
 
-private:
+  private:
     static bool AsInt(const json& j, int& out) {
         if (j.is_number_unsigned()) {
             auto u = j.get<std::uint64_t>();
@@ -224,8 +223,8 @@ void PlayerSaveModel::CarryOverLegacyKeys() {
 
 void PlayerSaveModel::ClampHardLevels() {
     auto& r = playerSave_OutGame;
-    for (int* level : {&r.UnlockHardLevel_Normal, &r.HardLevel_Normal, &r.UnlockHardLevel_Hard, &r.HardLevel_Hard,
-                       &r.UnlockHardLevel_DLC1, &r.HardLevel_DLC1})
+    for (int* level : {&r.UnlockHardLevel_Normal, &r.HardLevel_Normal, &r.UnlockHardLevel_Hard,
+                       &r.HardLevel_Hard, &r.UnlockHardLevel_DLC1, &r.HardLevel_DLC1})
         *level = ClampHardLevel(*level);
 }
 
@@ -252,7 +251,9 @@ void PlayerSaveModel::CheckEquipment() {
     SaveGame();
 }
 
-bool PlayerSaveModel::SaveGame() { return SaveData(ProfileFile, playerSave_OutGame); }
+bool PlayerSaveModel::SaveGame() {
+    return SaveData(ProfileFile, playerSave_OutGame);
+}
 
 bool PlayerSaveModel::WriteRecord(std::string_view fileName, const FieldWalk& fields) {
     JsonWriter writer(fileName);

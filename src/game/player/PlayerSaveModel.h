@@ -9,7 +9,7 @@
 namespace tarnwick {
 
 class PlayerSaveModel : public IPlayerSaveModel {
-public:
+  public:
     using FileWriter = std::function<bool(const std::filesystem::path&, std::string_view)>;
 
     // Files are written with the engine's atomic write; tests wrap it to count or break writes.
@@ -19,10 +19,10 @@ public:
     bool WriteRecord(std::string_view fileName, const FieldWalk& fields) override;
     LoadOutcome ReadRecord(std::string_view fileName, const FieldWalk& fields) override;
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     void CarryOverLegacyKeys();
     void ClampHardLevels();
     void CheckEquipment();

@@ -15,7 +15,9 @@ inline constexpr int StartArmor = 2001;
 inline constexpr int StartPotion = 0;
 inline constexpr int StartBody = 6;
 
-inline int ClampHardLevel(int level) { return std::clamp(level, 0, MaxHardLevel); }
+inline int ClampHardLevel(int level) {
+    return std::clamp(level, 0, MaxHardLevel);
+}
 
 // Everything that outlives a run ("PlayerSave"); members in file order.
 struct PlayerSave_outGame {

@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class ProfessionalSystem : public IProfessionalSystem {
-protected:
+  protected:
     void OnInit() override;
 };
 

@@ -9,7 +9,7 @@ namespace tarnwick {
 // `void VisitFields(Record&, RecordVisitor&)` (found by argument lookup) naming each member once; the
 // profile model's SaveData and LoadData then write and read it as a JSON object.
 class RecordVisitor {
-public:
+  public:
     virtual ~RecordVisitor() = default;
     virtual void Field(std::string_view name, bool& value) = 0;
     virtual void Field(std::string_view name, int& value) = 0;

@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class StatSystem : public IStatSystem {
-protected:
+  protected:
     void OnInit() override;
 };
 

@@ -27,7 +27,8 @@ void BattleSystem::OnInit() {
 
 void BattleSystem::Settle() {
     if (playerModel_) playerModel_->Gold = playerModel_->Gold.Value() + goldGet.Value();
-    if (playerSaveModel_) playerSaveModel_->SuperGold = playerSaveModel_->SuperGold.Value() + superGoldGet.Value();
+    if (playerSaveModel_)
+        playerSaveModel_->SuperGold = playerSaveModel_->SuperGold.Value() + superGoldGet.Value();
     totalSuperGoldGet = totalSuperGoldGet.Value() + superGoldGet.Value();
     SendEvent(BattlementEndSettlement{goldGet.Value(), superGoldGet.Value(), 0, totalSuperGoldGet.Value()});
     goldGet = 0;

@@ -7,10 +7,10 @@ class IPlayerModel;
 class IPlayerSaveModel;
 
 class BattleSystem : public IBattleSystem {
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     void Settle();
 
     IPlayerModel* playerModel_ = nullptr;

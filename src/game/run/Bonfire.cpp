@@ -15,10 +15,14 @@ namespace {
 // The interface root's windows, by their paths below its node.
 const char* WindowPath(int type) {
     switch (type) {
-        case 0: return "Game/RestWindow";
-        case 1: return "Game/UpgradeWindow";
-        case 2: return "Game/UpgradeWindow2";
-        default: return nullptr;
+        case 0:
+            return "Game/RestWindow";
+        case 1:
+            return "Game/UpgradeWindow";
+        case 2:
+            return "Game/UpgradeWindow2";
+        default:
+            return nullptr;
     }
 }
 

@@ -22,7 +22,9 @@ namespace tarnwick {
 namespace {
 
 // These kinds cannot be healed.
-bool NeverHealed(int enemyID) { return enemyID == 18 || enemyID == 19; }
+bool NeverHealed(int enemyID) {
+    return enemyID == 18 || enemyID == 19;
+}
 
 }  // namespace
 
@@ -34,12 +36,12 @@ void CreatEnemySystem::OnInit() {
     enemyUpgradeSystem_ = GetSystem<IEnemyUpgradeSystem>();
     RegisterEvent<DataAlready>([this](DataAlready) {
         if (engine::Engine* e = engine::Engine::Current()) {
-            e->Assets().Load<engine::NodeTemplate>("Character 0", [this](std::shared_ptr<engine::NodeTemplate> t) {
-                enemyTemplate_ = std::move(t);
-            });
-            e->Assets().Load<engine::NodeTemplate>("Character 1", [this](std::shared_ptr<engine::NodeTemplate> t) {
-                friendTemplate_ = std::move(t);
-            });
+            e->Assets().Load<engine::NodeTemplate>(
+                "Character 0",
+                [this](std::shared_ptr<engine::NodeTemplate> t) { enemyTemplate_ = std::move(t); });
+            e->Assets().Load<engine::NodeTemplate>(
+                "Character 1",
+                [this](std::shared_ptr<engine::NodeTemplate> t) { friendTemplate_ = std::move(t); });
         }
         auto* data = GetModel<IDataModel>();
         if (!data) return;
@@ -71,7 +73,8 @@ Character* CreatEnemySystem::TakeFighter(int characterType) {
 
 engine::Node* CreatEnemySystem::CreatSomeone(int enemyID, int characterType, int enemyPropID, int enemyType) {
     if (!playerModel_->InGame.Value()) return nullptr;
-    const GameTypeDataRow* g = gameTypeData_ && processSystem_ ? gameTypeData_->GetValue(processSystem_->GameType) : nullptr;
+    const GameTypeDataRow* g =
+        gameTypeData_ && processSystem_ ? gameTypeData_->GetValue(processSystem_->GameType) : nullptr;
     const int levelKey = enemyPropID + (g ? g->FirstEnemyID : 0);
     const EnemyLevelDataRow* levelRow = enemyLevelData_ ? enemyLevelData_->GetValue(levelKey) : nullptr;
     const EnemyDataRow* enemyRow = enemyData_ ? enemyData_->GetValue(enemyID) : nullptr;
@@ -106,15 +109,15 @@ engine::Node* CreatEnemySystem::CreatSomeone(int enemyID, int characterType, int
     return fighter->GetNode().ActiveSelf() ? &fighter->GetNode() : nullptr;
 }
 
-engine::Node* CreatEnemySystem::CreatSomeone(int enemyID, int characterType, int level, int enemyType, float hp,
-                                             float atk, float def) {
+engine::Node* CreatEnemySystem::CreatSomeone(int enemyID, int characterType, int level, int enemyType,
+                                             float hp, float atk, float def) {
     if (!playerModel_->InGame.Value()) return nullptr;
     const EnemyDataRow* enemyRow = enemyData_ ? enemyData_->GetValue(enemyID) : nullptr;
     const float weight = enemyRow ? enemyRow->Weight : 0.f;
     Character* fighter = TakeFighter(characterType);
     if (!fighter) return nullptr;
-    fighter->Init(enemyID, static_cast<CharacterType>(characterType), level, static_cast<EnemyType>(enemyType), hp, atk,
-                  def, 1.f, weight);
+    fighter->Init(enemyID, static_cast<CharacterType>(characterType), level,
+                  static_cast<EnemyType>(enemyType), hp, atk, def, 1.f, weight);
     return fighter->GetNode().ActiveSelf() ? &fighter->GetNode() : nullptr;
 }
 

@@ -19,15 +19,15 @@ class HardLevelData;
 class GameTypeData;
 
 class CreatEnemySystem : public ICreatEnemySystem {
-public:
+  public:
     engine::Node* CreatSomeone(int enemyID, int characterType, int enemyPropID, int enemyType) override;
     engine::Node* CreatSomeone(int enemyID, int characterType, int level, int enemyType, float hp, float atk,
                                float def) override;
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     // A fighter of the template for characterType (0 enemy, 1 companion) under the ground, or
     // nullptr after a line saying why.
     Character* TakeFighter(int characterType);

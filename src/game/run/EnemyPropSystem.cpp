@@ -27,7 +27,8 @@ void EnemyPropSystem::OnInit() {
 
 int EnemyPropSystem::DifficultyKey(Offset offset) const {
     const int d = hardLevelSystem_ ? hardLevelSystem_->HardLevel() : 0;
-    const GameTypeDataRow* g = gameTypeData_ && processSystem_ ? gameTypeData_->GetValue(processSystem_->GameType) : nullptr;
+    const GameTypeDataRow* g =
+        gameTypeData_ && processSystem_ ? gameTypeData_->GetValue(processSystem_->GameType) : nullptr;
     if (!g) return d;
     return d + (offset == Offset::FirstHardLevel ? g->FirstHardLevel : g->FirstEnemyID);
 }
@@ -46,7 +47,8 @@ const EnemyLevelDataRow* EnemyPropSystem::Row(int enemyPropID) const {
 int EnemyPropSystem::GetATK(int enemyPropID, int) const {
     const EnemyLevelDataRow* row = Row(enemyPropID);
     if (!row) return 0;
-    const HardLevelDataRow* h = hardLevelData_ ? hardLevelData_->GetValue(DifficultyKey(Offset::FirstHardLevel)) : nullptr;
+    const HardLevelDataRow* h =
+        hardLevelData_ ? hardLevelData_->GetValue(DifficultyKey(Offset::FirstHardLevel)) : nullptr;
     const int level = levelSystem_ ? levelSystem_->Level.Value() : 0;
     return combat::Trunc(Growth(h ? h->Grow_atk : 0.f, level) * static_cast<float>(row->Atk));
 }
@@ -55,7 +57,8 @@ int EnemyPropSystem::GetATK(int enemyPropID, int) const {
 int EnemyPropSystem::GetHP(int enemyPropID, int) const {
     const EnemyLevelDataRow* row = Row(enemyPropID);
     if (!row) return 0;
-    const HardLevelDataRow* h = hardLevelData_ ? hardLevelData_->GetValue(DifficultyKey(Offset::FirstEnemyID)) : nullptr;
+    const HardLevelDataRow* h =
+        hardLevelData_ ? hardLevelData_->GetValue(DifficultyKey(Offset::FirstEnemyID)) : nullptr;
     const int level = levelSystem_ ? levelSystem_->Level.Value() : 0;
     return combat::Trunc(Growth(h ? h->Grow_coe : 0.f, level) * static_cast<float>(row->HP));
 }

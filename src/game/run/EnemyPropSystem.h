@@ -12,16 +12,16 @@ class GameTypeData;
 struct EnemyLevelDataRow;
 
 class EnemyPropSystem : public IEnemyPropSystem {
-public:
+  public:
     int GetATK(int enemyPropID, int enemyID) const override;
     int GetHP(int enemyPropID, int enemyID) const override;
     int GetDEF(int enemyPropID, int enemyID) const override;
     int GetLevel(int enemyPropID) const override;
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     enum class Offset { FirstHardLevel, FirstEnemyID };
     // 1 + growth × L / (L + 60) / 100, with the growth of the difficulty row found with that offset.
     float Growth(float growth, int level) const;

@@ -32,12 +32,13 @@ void EnemySystem::LoadTemplates() {
     engine::Engine* e = engine::Engine::Current();
     if (!e) return;
     for (int sort : enemySortLists) {
-        e->Assets().Load<engine::NodeTemplate>(
-            "Character " + std::to_string(sort), [this, sort](std::shared_ptr<engine::NodeTemplate> t) {
-                if (!t) return;
-                EnemyList[sort] = std::move(t);
-                if (EnemyList.size() == enemySortLists.size()) SendEvent(CharacterLoadReadyEvent{&enemySortLists});
-            });
+        e->Assets().Load<engine::NodeTemplate>("Character " + std::to_string(sort),
+                                               [this, sort](std::shared_ptr<engine::NodeTemplate> t) {
+                                                   if (!t) return;
+                                                   EnemyList[sort] = std::move(t);
+                                                   if (EnemyList.size() == enemySortLists.size())
+                                                       SendEvent(CharacterLoadReadyEvent{&enemySortLists});
+                                               });
     }
 }
 

@@ -8,17 +8,17 @@ class ITimeSystem;
 class IProcessSystem;
 
 class EnemySystem : public IEnemySystem {
-public:
+  public:
     const engine::NodeTemplate* GetCharacter(int sort) const override;
     void EnemyClear(int count) override;
     int BeginBattle(int enemyCount) override;
     int BattleId() const override { return battleId_; }
     bool IsBattleOn(int battleId) const override;
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     void EndBattle() { battleOn_ = false; }
     void LoadTemplates();
 

@@ -45,31 +45,68 @@ struct OmenTotals {
 
     void Add(int method, int value) {
         switch (method) {
-            case 0: atkPercent += value; break;
-            case 1: hpPercent += value; break;
-            case 2: flatDef += value; break;
-            case 3: defPercent += value; break;
-            case 4: attackSpeed += value; break;
-            case 5: critRate += value; break;
-            case 6: critDamage += value; break;
-            case 7: dodge += value; break;
-            case 8: pierce += value; break;
-            case 9: pierceRate += value; break;
-            case 10: steal += value; break;
-            case 11: hit += value; break;
-            case 12: damageDesRate += value; break;
-            case 13: weightPercent += value; break;
-            case 14: restoreHP += value; break;
-            case 18: skillLevel += value; break;
-            case 19: shieldDamagePercent += value; break;
-            default: break;  // 15 to 17 and unknown methods change nothing
+            case 0:
+                atkPercent += value;
+                break;
+            case 1:
+                hpPercent += value;
+                break;
+            case 2:
+                flatDef += value;
+                break;
+            case 3:
+                defPercent += value;
+                break;
+            case 4:
+                attackSpeed += value;
+                break;
+            case 5:
+                critRate += value;
+                break;
+            case 6:
+                critDamage += value;
+                break;
+            case 7:
+                dodge += value;
+                break;
+            case 8:
+                pierce += value;
+                break;
+            case 9:
+                pierceRate += value;
+                break;
+            case 10:
+                steal += value;
+                break;
+            case 11:
+                hit += value;
+                break;
+            case 12:
+                damageDesRate += value;
+                break;
+            case 13:
+                weightPercent += value;
+                break;
+            case 14:
+                restoreHP += value;
+                break;
+            case 18:
+                skillLevel += value;
+                break;
+            case 19:
+                shieldDamagePercent += value;
+                break;
+            default:
+                break;  // 15 to 17 and unknown methods change nothing
         }
     }
 };
 
 const std::vector<int> kNone;
 
-float F(int v) { return static_cast<float>(v); }
+float F(int v) {
+    return static_cast<float>(v);
+}
 
 }  // namespace
 
@@ -122,7 +159,8 @@ std::vector<EnemyUpgradeChoice> EnemyUpgradeSystem::GetSomeUpgradeChoose() {
     for (int n = 0; n < kOfferSize; ++n) {
         std::erase_if(candidates, [this](int g) { return upgradesCanWillGet[g].empty(); });
         if (candidates.empty()) break;
-        const int group = candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
+        const int group =
+            candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
         std::vector<int>& left = upgradesCanWillGet[group];
         const int pos = random.Range(0, std::min(kLowestIndices, static_cast<int>(left.size())));
         upgradesWillGet.push_back({group, left[static_cast<std::size_t>(pos)]});

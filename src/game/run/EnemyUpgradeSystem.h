@@ -9,7 +9,7 @@ class EnemyUpgradeData;
 class EnemyData;
 
 class EnemyUpgradeSystem : public IEnemyUpgradeSystem {
-public:
+  public:
     std::vector<EnemyUpgradeChoice> GetSomeUpgradeChoose() override;
     void GetAnUpgrade(int group, int index) override;
     void GetAnUpgradeAndSave(int group, int index) override;
@@ -17,10 +17,10 @@ public:
     const std::vector<int>& MyEnemyUpgrades(int group) const override;
     void ClearAllUpgrade() override;
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     void Load();
     // False (after a line naming it) for an omen the tables do not have.
     bool Exists(int group, int index) const;

@@ -5,7 +5,7 @@ namespace tarnwick {
 
 // Closes a map event (rest or blessing window): the fighter walks again and the step ends.
 class EventOverCommand : public kit::ICommand {
-public:
+  public:
     void Execute() override;
 };
 

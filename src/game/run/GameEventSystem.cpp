@@ -25,21 +25,24 @@ void GameEventSystem::OnInit() {
     timeSystem_ = GetSystem<ITimeSystem>();
     dataModel_ = GetModel<IDataModel>();
     if (timeSystem_) timeSystem_->AddDelayTask(kReadyDelay, [this] { SendEvent(GameEventReady{}); });
-    RegisterEvent<DataAlready>([this](DataAlready) { eventData_ = dataModel_ ? dataModel_->eventData() : nullptr; });
+    RegisterEvent<DataAlready>(
+        [this](DataAlready) { eventData_ = dataModel_ ? dataModel_->eventData() : nullptr; });
     RegisterEvent<BattleStartEvent>([this](BattleStartEvent) { CreatEnemy(); });
     if (e) {
         bonfire = e->Find("Game/GroundLevel/bonfire");
         statue = e->Find("Game/GroundLevel/statue");
     }
     if (!creatEnemyMgr_ || !bonfire || !statue)
-        engine::log::Error("map events: \"GameControllerMgr\", \"Game/GroundLevel/bonfire\" or "
-                           "\"Game/GroundLevel/statue\" is missing from the scene");
+        engine::log::Error(
+            "map events: \"GameControllerMgr\", \"Game/GroundLevel/bonfire\" or "
+            "\"Game/GroundLevel/statue\" is missing from the scene");
 }
 
 void GameEventSystem::CreatEnemy() {
     auto* spawner = creatEnemyMgr_ ? creatEnemyMgr_->GetComponent<Test_CreatEnemy>() : nullptr;
     if (!spawner) {
-        engine::log::Error("map events: no battle spawner on \"GameControllerMgr\"; the battle has no enemies");
+        engine::log::Error(
+            "map events: no battle spawner on \"GameControllerMgr\"; the battle has no enemies");
         return;
     }
     spawner->CreatEnemy();
@@ -67,9 +70,15 @@ void GameEventSystem::PlaceStatue(int type, bool isContinue) {
     Approach(statue, type, isContinue);
 }
 
-void GameEventSystem::GetPray() { PlaceStatue(1, false); }
-void GameEventSystem::GetPray2() { PlaceStatue(2, false); }
-void GameEventSystem::GetPray3(bool isContinue) { PlaceStatue(3, isContinue); }
+void GameEventSystem::GetPray() {
+    PlaceStatue(1, false);
+}
+void GameEventSystem::GetPray2() {
+    PlaceStatue(2, false);
+}
+void GameEventSystem::GetPray3(bool isContinue) {
+    PlaceStatue(3, isContinue);
+}
 
 int GameEventSystem::GetAGameEvent() {
     if (changeWeight) {

@@ -12,7 +12,7 @@ class IDataModel;
 class EventData;
 
 class GameEventSystem : public IGameEventSystem {
-public:
+  public:
     int GetAGameEvent() override;
     void CreatEnemy() override;
     void GetRest() override;
@@ -24,10 +24,10 @@ public:
     // Where a map object appears, to walk towards the fighter from there.
     static constexpr float PlaceX = 10.f;
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     void PlaceStatue(int type, bool isContinue);
     static void Approach(engine::Node* object, int type, bool isContinue);
 

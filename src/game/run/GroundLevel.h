@@ -6,7 +6,7 @@ namespace tarnwick {
 // Marks the ground the fighters stand on; hands itself to the map-event system when it first
 // becomes active.
 class GroundLevel : public IControllerExtension {
-public:
+  public:
     void Start() override;
 };
 

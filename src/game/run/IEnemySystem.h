@@ -14,7 +14,7 @@ namespace tarnwick {
 
 // The live enemy count of a battle and the detection of a cleared battle.
 class IEnemySystem : public kit::ISystem {
-public:
+  public:
     // Enemies of the current battle not yet dead.
     kit::ObservableValue<int> EnemyCount{0};
     // The fighter-template keys: 0 "Character 0" (enemies), 1 "Character 1" (companions).

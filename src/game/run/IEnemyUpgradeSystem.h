@@ -17,7 +17,7 @@ struct EnemyUpgradeChoice {
 // Omens: strengthenings of the enemies taken during a run. Group 0 applies to every enemy, and
 // every enemy also gets the omens of its own group (EnemyData.UpgradeType).
 class IEnemyUpgradeSystem : public kit::ISystem {
-public:
+  public:
     // Every group's indices 1 to UP_Count, and the indices taken this run in the order taken.
     std::map<int, std::vector<int>> allUpgrades;
     std::map<int, std::vector<int>> enemyUpgrades;

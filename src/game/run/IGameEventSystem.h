@@ -14,7 +14,7 @@ class GroundLevel;
 // The map events between battles: the bonfire of a rest step, the statue of a blessing step, the
 // battle spawner on "GameControllerMgr", and the weighted draw of an event kind.
 class IGameEventSystem : public kit::ISystem {
-public:
+  public:
     // Never placed; kept for the map objects that may come.
     class Merchant* merchant = nullptr;
     // "Game/GroundLevel/bonfire" and "Game/GroundLevel/statue", found when the system initialises.

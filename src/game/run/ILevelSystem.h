@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 class ILevelSystem : public kit::ISystem {
-public:
+  public:
     // The run's level number, 1 for the first level; raised by one on every AddLevel.
     kit::ObservableValue<int> Level{0};
 };

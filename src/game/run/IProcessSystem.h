@@ -5,7 +5,7 @@ namespace tarnwick {
 
 // Drives a run: its start and reset, the walk over the levels' steps, battle start and end, the win.
 class IProcessSystem : public kit::ISystem {
-public:
+  public:
     // The run's game type (0, 1, 2) and the index of the next step of the current level.
     int GameType = 0;
     int levelStep = 0;

@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class ISettlementSystem : public kit::ISystem {
-public:
+  public:
 };
 
 }  // namespace tarnwick

@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class LevelSystem : public ILevelSystem {
-protected:
+  protected:
     void OnInit() override;
 };
 

@@ -83,7 +83,9 @@ const GameTypeDataRow* ProcessSystem::GameTypeRow() const {
     return gameTypeData_ ? gameTypeData_->GetValue(GameType) : nullptr;
 }
 
-int ProcessSystem::CurrentHardLevel() const { return hardLevelSystem_ ? hardLevelSystem_->HardLevel() : 0; }
+int ProcessSystem::CurrentHardLevel() const {
+    return hardLevelSystem_ ? hardLevelSystem_->HardLevel() : 0;
+}
 
 void ProcessSystem::ResetForRun() {
     IPlayerModel& p = *playerModel_;
@@ -97,7 +99,8 @@ void ProcessSystem::ResetForRun() {
         p.currentHP = p.HP();  // with the extra health left from before, cleared further down
         p.mP = static_cast<float>(row->MaxMP);
     } else {
-        engine::log::Error("run reset: no difficulty row " + std::to_string(d) + "; starting health and mana unchanged");
+        engine::log::Error("run reset: no difficulty row " + std::to_string(d) +
+                           "; starting health and mana unchanged");
         p.currentHP = p.HP();
     }
     levelSystem_->Level = 1;
@@ -121,9 +124,11 @@ void ProcessSystem::OnBattleStart() {
     p.CanMove = true;
     p.cDDecrease_Rest = 0.f;
     using runcall::SkillRestore;
-    runcall::PlayerRestoreHP(playerModel_,
-                          runcall::GetSkillRestore(skillSystem_, SkillRestore::HPStartBattle) / 100.f * p.HP_normal.Value());
-    runcall::PlayerRestoreMP(playerModel_, runcall::GetSkillRestore(skillSystem_, SkillRestore::MPStartBattle) / 100.f * p.MP());
+    runcall::PlayerRestoreHP(
+        playerModel_,
+        runcall::GetSkillRestore(skillSystem_, SkillRestore::HPStartBattle) / 100.f * p.HP_normal.Value());
+    runcall::PlayerRestoreMP(
+        playerModel_, runcall::GetSkillRestore(skillSystem_, SkillRestore::MPStartBattle) / 100.f * p.MP());
     p.inBattle = true;
 }
 
@@ -135,10 +140,11 @@ void ProcessSystem::OnBattleEnd() {
     p.damageDesRate_OneBattle = 0;
     p.damageDesCount_OneBattle = 0;
     using runcall::SkillRestore;
-    runcall::PlayerRestoreHP(playerModel_,
-                          runcall::GetSkillRestore(skillSystem_, SkillRestore::HPEndBattle) / 100.f * p.HP_normal.Value());
+    runcall::PlayerRestoreHP(playerModel_, runcall::GetSkillRestore(skillSystem_, SkillRestore::HPEndBattle) /
+                                               100.f * p.HP_normal.Value());
     // The base mana here, not the battle's maximum.
-    runcall::PlayerRestoreMP(playerModel_, runcall::GetSkillRestore(skillSystem_, SkillRestore::MPEndBattle) / 100.f * p.mP.Value());
+    runcall::PlayerRestoreMP(playerModel_, runcall::GetSkillRestore(skillSystem_, SkillRestore::MPEndBattle) /
+                                               100.f * p.mP.Value());
 
     p.inBattle = false;
     p.ApplyBattleEndValues();
@@ -172,9 +178,11 @@ void ProcessSystem::TriggerALevelStep(bool isContinue) {
     // level row ends the walk.
     for (;;) {
         const int level = levelSystem_->Level.Value();
-        const LevelDataRow* row = levelData_ ? levelData_->GetValue(level + (g ? g->FirstLevel : 0)) : nullptr;
+        const LevelDataRow* row =
+            levelData_ ? levelData_->GetValue(level + (g ? g->FirstLevel : 0)) : nullptr;
         if (!row) {
-            engine::log::Error("level step: no level row for level " + std::to_string(level) + "; no step starts");
+            engine::log::Error("level step: no level row for level " + std::to_string(level) +
+                               "; no step starts");
             return;
         }
         if (levelStep < 0 || levelStep >= static_cast<int>(row->EventList.size())) {
@@ -197,7 +205,8 @@ void ProcessSystem::TriggerALevelStep(bool isContinue) {
 
 void ProcessSystem::RunStep(int kind, bool isContinue) {
     // A restored run shows the offers it had drawn; with none saved the panel draws afresh.
-    const WillGet_inGame* saved = isContinue && gameContinueSystem_ ? &gameContinueSystem_->willGet_InGame : nullptr;
+    const WillGet_inGame* saved =
+        isContinue && gameContinueSystem_ ? &gameContinueSystem_->willGet_InGame : nullptr;
     auto list = [saved](const std::vector<int> WillGet_inGame::*member) -> IntList {
         if (!saved || (saved->*member).empty()) return nullptr;
         return &(saved->*member);
@@ -237,7 +246,8 @@ void ProcessSystem::RunStep(int kind, bool isContinue) {
             SendEvent(GetEnemyUpgrades{});
             break;
         default:
-            engine::log::Warn("level step: unknown step kind " + std::to_string(kind) + "; counted and saved only");
+            engine::log::Warn("level step: unknown step kind " + std::to_string(kind) +
+                              "; counted and saved only");
             break;
     }
 }

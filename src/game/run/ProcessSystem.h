@@ -18,16 +18,16 @@ class GameTypeData;
 struct GameTypeDataRow;
 
 class ProcessSystem : public IProcessSystem {
-public:
+  public:
     void StartOneGame(bool isContinue) override;
     void TriggerALevelStep(bool isContinue) override;
     int RunId() const override { return runId_; }
     bool IsRunOn(int runId) const override;
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     void ResetForRun();
     void OnBattleStart();
     void OnBattleEnd();

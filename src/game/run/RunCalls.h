@@ -43,11 +43,16 @@ enum class SkillRestore { HPStartBattle, HPEndBattle, MPStartBattle, MPEndBattle
 inline float GetSkillRestore(ISkillSystem* s, SkillRestore which) {
     if (!s) return 0;
     switch (which) {
-        case SkillRestore::HPStartBattle: return s->RestoreHPStartBattle.Value();
-        case SkillRestore::HPEndBattle: return s->RestoreHPEndBattle.Value();
-        case SkillRestore::MPStartBattle: return s->RestoreMPStartBattle.Value();
-        case SkillRestore::MPEndBattle: return s->RestoreMPEndBattle.Value();
-        case SkillRestore::MPOnDamage: return s->RestoreMPOnDamage.Value();
+        case SkillRestore::HPStartBattle:
+            return s->RestoreHPStartBattle.Value();
+        case SkillRestore::HPEndBattle:
+            return s->RestoreHPEndBattle.Value();
+        case SkillRestore::MPStartBattle:
+            return s->RestoreMPStartBattle.Value();
+        case SkillRestore::MPEndBattle:
+            return s->RestoreMPEndBattle.Value();
+        case SkillRestore::MPOnDamage:
+            return s->RestoreMPOnDamage.Value();
     }
     return 0;
 }
@@ -73,7 +78,9 @@ inline void ClearSkill24PlusDamage(ISkillSystem* s) {
 }
 
 // The potion equipped for this run (0: none), or the fallback without a potion system.
-inline int PotionID(IPotionSystem* p, int fallback) { return p ? p->potionID.Value() : fallback; }
+inline int PotionID(IPotionSystem* p, int fallback) {
+    return p ? p->potionID.Value() : fallback;
+}
 inline void SetPotionID(IPotionSystem* p, int id) {
     if (p) p->potionID = id;
 }

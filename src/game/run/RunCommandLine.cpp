@@ -36,7 +36,8 @@ void RunAutostart::After(engine::Engine& engine) {
     if (!button_) {
         button_ = FindButton(engine.Root());
         // Without a home screen in the scene a button of its own does the pressing.
-        if (!button_) button_ = engine.CreateNode("command line start button")->AddComponent<GameStartButtom>();
+        if (!button_)
+            button_ = engine.CreateNode("command line start button")->AddComponent<GameStartButtom>();
         waitFrames_ = 1;  // its start step runs in the next frame
     }
     if (waitFrames_-- > 0) return;
@@ -62,7 +63,9 @@ void RunAutostart::After(engine::Engine& engine) {
     if (request_.difficulty) {
         const int wanted = *request_.difficulty;
         const int level = std::clamp(wanted, 0, hardLevel->UnlockHardLevel());
-        if (level != wanted) note = "; difficulty " + std::to_string(wanted) + " is not unlocked, " + std::to_string(level) + " chosen";
+        if (level != wanted)
+            note = "; difficulty " + std::to_string(wanted) + " is not unlocked, " + std::to_string(level) +
+                   " chosen";
         hardLevel->SetHardLevel(level);
     }
     button_->GameStartNow();

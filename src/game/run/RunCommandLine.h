@@ -22,7 +22,7 @@ struct RunStartRequest {
 // Presses the home screen's start or continue button once the tables are loaded, through the
 // same handlers a player's press runs. Call After(engine) after every frame.
 class RunAutostart {
-public:
+  public:
     explicit RunAutostart(RunStartRequest request) : request_(request) {}
 
     void After(engine::Engine& engine);
@@ -30,7 +30,7 @@ public:
     // A line for the shell once the button was pressed (or why it was not).
     const std::string& Report() const { return report_; }
 
-private:
+  private:
     RunStartRequest request_;
     GameStartButtom* button_ = nullptr;
     bool pressed_ = false;

@@ -9,8 +9,8 @@ namespace tarnwick {
 
 // The scene nodes of the run flow: "Game/GroundLevel" (tagged "GroundLevel", where fighters
 // stand) with the map objects "bonfire" and "statue", and "GameControllerMgr" with the battle
-// spawner, and, waiting out of sight, the book of choices and the chest. Must run before the container is built, whose systems find these nodes when they
-// initialise. Building twice adds nothing.
+// spawner, and, waiting out of sight, the book of choices and the chest. Must run before the container is
+// built, whose systems find these nodes when they initialise. Building twice adds nothing.
 void BuildRunSceneNodes(engine::Engine& engine);
 
 class Test_Book;

@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class SettlementSystem : public ISettlementSystem {
-protected:
+  protected:
     void OnInit() override;
 };
 

@@ -24,7 +24,8 @@ constexpr float kReadTime = 1.5f;
 }  // namespace
 
 std::string BookText(std::string s) {
-    for (std::size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
+    for (std::size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1))
+        s.replace(at, 2, "\n");
     return s;
 }
 
@@ -50,15 +51,20 @@ void Test_Book::Start() {
         gameEventData_ = data->gameEventData();
         headerData_ = data->headerData();
     }
-    RegisterEvent<OpenBookEvent>([this](OpenBookEvent) { StartRoutine(Open()); }).UnRegisterWhenDestroyed(GetNode());
-    RegisterEvent<GameEventChoosed>([this](GameEventChoosed) { OnChoosed(); }).UnRegisterWhenDestroyed(GetNode());
+    RegisterEvent<OpenBookEvent>([this](OpenBookEvent) {
+        StartRoutine(Open());
+    }).UnRegisterWhenDestroyed(GetNode());
+    RegisterEvent<GameEventChoosed>([this](GameEventChoosed) {
+        OnChoosed();
+    }).UnRegisterWhenDestroyed(GetNode());
 
     // A text that has vanished is emptied and put away.
     for (engine::Node* n : {text_1, text_2, Choose_1, Choose_2}) {
-        if (auto* t = Typing(n)) t->onVanished.AddListener([n] {
-            SetText(n, "");
-            n->SetActive(false);
-        });
+        if (auto* t = Typing(n))
+            t->onVanished.AddListener([n] {
+                SetText(n, "");
+                n->SetActive(false);
+            });
     }
     if (auto* t = Typing(text_1))
         t->onShownInFull.AddListener([this] {

@@ -19,7 +19,7 @@ class HeaderData;
 // The book of choices: it rises, opens, tells the story of its map-event row, offers two
 // choices, shows the chosen result, closes and sinks again, then grants a rest.
 class Test_Book : public IControllerExtension {
-public:
+  public:
     // Set by the scene: the animated book ("Open", "Close"), the page, the story and result texts
     // and the two choice buttons, each text with a typing text.
     engine::Node* book = nullptr;
@@ -39,7 +39,7 @@ public:
     // Presses of the two choices.
     void Choose(int choice);
 
-private:
+  private:
     engine::Routine Open();
     engine::Routine ShowResult();
     engine::Routine AfterResult();

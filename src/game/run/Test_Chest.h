@@ -9,7 +9,7 @@ namespace tarnwick {
 // The treasure chest: opening it throws its items out to the left, one after another; GetChest
 // puts everything back.
 class Test_Chest : public IControllerExtension {
-public:
+  public:
     bool isOpen = false;
     engine::Node* chestSprite = nullptr;
     // Where the items wait while the chest is closed.
@@ -23,7 +23,7 @@ public:
 
     static constexpr float FlyUp = 250.f;
 
-private:
+  private:
     engine::Routine Opening();
 };
 

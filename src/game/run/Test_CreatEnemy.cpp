@@ -44,15 +44,16 @@ void Test_CreatEnemy::CreatEnemy() {
     const HardLevelDataRow* h = difficulties ? difficulties->GetValue(d + firstLevel) : nullptr;
     if (!r || !h) {
         // Nothing to fight: the battle ends as a cleared one, so the run goes on.
-        engine::log::Error("battle of level " + std::to_string(level) + " cannot be built; it ends without enemies");
+        engine::log::Error("battle of level " + std::to_string(level) +
+                           " cannot be built; it ends without enemies");
         enemySystem_->BeginBattle(0);
         return;
     }
     int gradeMin = r->Grade.empty() ? 0 : r->Grade[0];
     int gradeMax = r->Grade.size() < 2 ? gradeMin + 1 : r->Grade[1];
     if (r->Grade.size() < 2)
-        engine::log::Error("level row " + std::to_string(r->ID) + ": Grade needs [min, max); enemies use grade " +
-                           std::to_string(gradeMin));
+        engine::log::Error("level row " + std::to_string(r->ID) +
+                           ": Grade needs [min, max); enemies use grade " + std::to_string(gradeMin));
 
     auto& random = engine::Random::Instance();
     const int special = random.Range(0, std::max(0, r->CountMAX_Special) + 1);
@@ -77,7 +78,8 @@ engine::Routine Test_CreatEnemy::Spawn(std::vector<Wave> waves, int gradeMin, in
             if (!enemySystem_->IsBattleOn(battle)) co_return;
             engine::Node* made = nullptr;
             if (!wave.kinds.empty()) {
-                const int kind = wave.kinds[static_cast<std::size_t>(random.Range(0, static_cast<int>(wave.kinds.size())))];
+                const int kind = wave.kinds[static_cast<std::size_t>(
+                    random.Range(0, static_cast<int>(wave.kinds.size())))];
                 const int grade = random.Range(gradeMin, gradeMax);
                 made = creatEnemySystem_->CreatSomeone(kind, 0, grade, wave.enemyType);
             } else {

@@ -17,12 +17,12 @@ class IDataModel;
 // The battle spawner on "GameControllerMgr": one enemy per second of game time, first the normal
 // ones, then the special ones, the elites and the bosses, with kinds and grades from the level row.
 class Test_CreatEnemy : public IControllerExtension {
-public:
+  public:
     void CreatEnemy();
 
     static constexpr float SpawnInterval = 1.f;
 
-private:
+  private:
     struct Wave {
         std::vector<int> kinds;
         int count = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/render/Camera2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/combat/FighterTemplates.h"
@@ -24,16 +24,18 @@ engine::Node* Stretched(engine::Node& parent, const char* name) {
 }
 
 // A world picture under parent; its sprite arrives from the catalogue a few frames later.
-engine::Node* WorldSprite(engine::Engine& engine, engine::Node& parent, const char* name, const std::string& address,
-                          engine::Vec2 position, int sortingOrder) {
+engine::Node* WorldSprite(engine::Engine& engine, engine::Node& parent, const char* name,
+                          const std::string& address, engine::Vec2 position, int sortingOrder) {
     engine::Node* n = parent.CreateChild(name);
     n->SetLocalPosition(position);
     auto* r = n->AddComponent<engine::render::SpriteRenderer>();
     r->sortingOrder = sortingOrder;
     engine::Weak<engine::render::SpriteRenderer> weak(r);
-    engine.Assets().Load<engine::render::Sprite>(address, [weak](std::shared_ptr<engine::render::Sprite> sprite) {
-        if (auto* renderer = weak.Get()) renderer->sprite = std::move(sprite);
-    });
+    engine.Assets().Load<engine::render::Sprite>(address,
+                                                 [weak](std::shared_ptr<engine::render::Sprite> sprite) {
+                                                     if (auto* renderer = weak.Get())
+                                                         renderer->sprite = std::move(sprite);
+                                                 });
     return n;
 }
 

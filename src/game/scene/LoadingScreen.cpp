@@ -41,11 +41,12 @@ engine::ui::Text* Label(engine::Node& n, std::string text, float size, engine::C
 // The picture arrives a few frames later; until then the image shows nothing (or its colour).
 void LoadInto(engine::ui::Image& image, const std::string& address, engine::Color once) {
     engine::Weak<engine::Component> alive(&image);
-    image.GetEngine()->Assets().Load<engine::render::Sprite>(address, [alive, img = &image, once](std::shared_ptr<engine::render::Sprite> s) {
-        if (!alive || !s) return;
-        img->sprite = std::move(s);
-        img->color = once;
-    });
+    image.GetEngine()->Assets().Load<engine::render::Sprite>(
+        address, [alive, img = &image, once](std::shared_ptr<engine::render::Sprite> s) {
+            if (!alive || !s) return;
+            img->sprite = std::move(s);
+            img->color = once;
+        });
 }
 
 std::string Progress(int n) {
@@ -89,7 +90,8 @@ void BuildLoadingScreen(engine::Node& root) {
     bar->useUnscaledTime = true;
     bar->SetValue(0);
 
-    auto* status = Label(*Place(root, "Status", {0, -270}, {1600, 60}), Progress(0), 40, {0.86f, 0.88f, 0.95f, 1});
+    auto* status =
+        Label(*Place(root, "Status", {0, -270}, {1600, 60}), Progress(0), 40, {0.86f, 0.88f, 0.95f, 1});
     auto* errors = Label(*Place(root, "Errors", {0, -330}, {1700, 420}), "", 30, kFailure);
     errors->richText = false;
     errors->alignment = engine::ui::TextAnchor::UpperCenter;
@@ -110,10 +112,11 @@ void BuildLoadingScreen(engine::Node& root) {
 int LoadingScreen::TablesLoaded() const {
     if (!data_) return 0;
     const IDataModel& d = *data_;
-    const void* tables[] = {d.enemyData(),    d.eventData(),     d.imageData(),         d.skillData(),     d.itemData(),
-                            d.restData(),     d.colorData(),     d.levelData(),         d.inventoryItemData(), d.equipmentData(),
-                            d.professionalData(), d.upgradeData(), d.hardLevelData(),  d.gameEventData(), d.headerData(),
-                            d.enemyLevelData(), d.gameTypeData(), d.enemyUpgradeData()};
+    const void* tables[] = {
+        d.enemyData(),        d.eventData(),    d.imageData(),       d.skillData(),         d.itemData(),
+        d.restData(),         d.colorData(),    d.levelData(),       d.inventoryItemData(), d.equipmentData(),
+        d.professionalData(), d.upgradeData(),  d.hardLevelData(),   d.gameEventData(),     d.headerData(),
+        d.enemyLevelData(),   d.gameTypeData(), d.enemyUpgradeData()};
     int n = 0;
     for (const void* t : tables) n += t != nullptr;
     return n;

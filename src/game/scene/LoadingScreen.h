@@ -18,7 +18,7 @@ class IDataModel;
 // table cannot be loaded, the problems in place of the bar, so the player never faces a black
 // screen. It stops taking presses when DataAlready is sent and then fades away.
 class LoadingScreen : public IControllerExtension {
-public:
+  public:
     static constexpr int kTables = 18;
 
     engine::ui::ProgressBar* bar = nullptr;
@@ -31,7 +31,7 @@ public:
     void Start() override;
     void Update(float dt) override;
 
-private:
+  private:
     void ShowFailure();
     IDataModel* data_ = nullptr;
     bool failed_ = false;

@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class ISkillWindowSystem : public kit::ISystem {
-public:
+  public:
 };
 
 }  // namespace tarnwick

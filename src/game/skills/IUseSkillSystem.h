@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class IUseSkillSystem : public kit::ISystem {
-public:
+  public:
 };
 
 }  // namespace tarnwick

@@ -4,11 +4,12 @@
 namespace tarnwick {
 
 class SkillSystem : public ISkillSystem {
-public:
-    void UseSkill(int skillID, int level, float atk, float ap, engine::Vec3 position, Character* caster) override;
+  public:
+    void UseSkill(int skillID, int level, float atk, float ap, engine::Vec3 position,
+                  Character* caster) override;
     void UseSkill(int skillID, float damage, Character* caster) override;
 
-protected:
+  protected:
     void OnInit() override;
 };
 

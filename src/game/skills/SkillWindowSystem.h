@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class SkillWindowSystem : public ISkillWindowSystem {
-protected:
+  protected:
     void OnInit() override;
 };
 

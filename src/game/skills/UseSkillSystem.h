@@ -4,7 +4,7 @@
 namespace tarnwick {
 
 class UseSkillSystem : public IUseSkillSystem {
-protected:
+  protected:
     void OnInit() override;
 };
 

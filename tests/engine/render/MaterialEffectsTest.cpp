@@ -1,10 +1,10 @@
-#include "engine/render/MaterialEffects.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
 #include <vector>
+
+#include "engine/render/MaterialEffects.h"
 
 namespace engine::render {
 namespace {
@@ -48,7 +48,9 @@ TEST(MaterialEffects, RecoloursPixelsAsTheBackdropParametersSay) {
     };
     for (const auto& c : cases) {
         const Px got = Apply(c.in, c.p);
-        for (int i = 0; i < 4; ++i) EXPECT_LE(std::abs(got[static_cast<std::size_t>(i)] - c.want[static_cast<std::size_t>(i)]), 1) << c.what << " channel " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_LE(std::abs(got[static_cast<std::size_t>(i)] - c.want[static_cast<std::size_t>(i)]), 1)
+                << c.what << " channel " << i;
     }
 }
 

@@ -1,5 +1,3 @@
-#include "engine/render/RenderModule.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "engine/render/Camera2D.h"
 #include "engine/render/FloatingText.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/ScreenFeedback.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,7 +22,7 @@ namespace {
 // output pixel is 4 canvas units and a world unit (100 reference pixels) is 25 pixels. Each test
 // runs with baked copies (the software way) and with direct scaled drawing (the GPU way).
 class RenderModuleTest : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     void SetUp() override {
         renderer_ = CreateOffscreenRenderer(480, 270);
         ASSERT_TRUE(renderer_);
@@ -46,7 +45,8 @@ protected:
         return {c[0], c[1], c[2]};
     }
     // A sprite of w x h pixels, left half one colour and right half another.
-    static std::shared_ptr<Sprite> TwoTone(int w, int h, std::array<std::uint8_t, 3> left, std::array<std::uint8_t, 3> right) {
+    static std::shared_ptr<Sprite> TwoTone(int w, int h, std::array<std::uint8_t, 3> left,
+                                           std::array<std::uint8_t, 3> right) {
         std::vector<std::uint8_t> px(static_cast<std::size_t>(w * h * 4));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -214,7 +214,8 @@ TEST_P(RenderModuleTest, FloatingTextChannelsLookDifferent) {
     }
     engine_.Frame(0.3f);
     ASSERT_EQ(e->Floating().size(), 3u);
-    const auto l0 = e->LookOf(e->Floating()[0]), l2 = e->LookOf(e->Floating()[1]), l3 = e->LookOf(e->Floating()[2]);
+    const auto l0 = e->LookOf(e->Floating()[0]), l2 = e->LookOf(e->Floating()[1]),
+               l3 = e->LookOf(e->Floating()[2]);
     EXPECT_GT(l0.position.y, 0) << "rises";
     EXPECT_GT(l2.size, l0.size);
     EXPECT_LT(l3.size, l0.size);

@@ -13,9 +13,10 @@ namespace fs = std::filesystem;
 
 // Runs the game binary as a player would start it and reads back the picture it wrote.
 class ScreenshotTest : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / (std::string("tarnwick-shot-") + (*GetParam() ? "headless" : "window"));
+        dir_ = fs::temp_directory_path() /
+               (std::string("tarnwick-shot-") + (*GetParam() ? "headless" : "window"));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -30,11 +31,14 @@ int CountPixels(const Pixels& p, int x0, int y0, int x1, int y1, bool (*pred)(co
     return n;
 }
 
-bool Light(const std::uint8_t* c) { return c[0] > 150 && c[1] > 150 && c[2] > 150; }
+bool Light(const std::uint8_t* c) {
+    return c[0] > 150 && c[1] > 150 && c[2] > 150;
+}
 // The empty bar's track, (0.17, 0.19, 0.28), or its gold fill.
 bool BarColour(const std::uint8_t* c) {
     auto near = [](int v, int want) { return std::abs(v - want) <= 8; };
-    return (near(c[0], 43) && near(c[1], 48) && near(c[2], 71)) || (near(c[0], 242) && near(c[1], 194) && near(c[2], 79));
+    return (near(c[0], 43) && near(c[1], 48) && near(c[2], 71)) ||
+           (near(c[0], 242) && near(c[1], 194) && near(c[2], 79));
 }
 
 TEST_P(ScreenshotTest, FirstFrameShowsTheLoadingBarAndChineseText) {
@@ -43,9 +47,11 @@ TEST_P(ScreenshotTest, FirstFrameShowsTheLoadingBarAndChineseText) {
     const fs::path png = dir_ / "frame.png";
     // SDL's offscreen video driver leaves a few bytes behind at exit (a bare SDL program does the
     // same), so a sanitised build's leak check is off for the child.
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" + binary.string() +
-                            "' " + GetParam() + " --frames 1 --screenshot '" + png.string() + "' --data-dir '" +
-                            (dir_ / "data").string() + "' > '" + (dir_ / "out.txt").string() + "' 2>&1";
+    const std::string cmd =
+        "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "
+        "ASAN_OPTIONS=detect_leaks=0 '" +
+        binary.string() + "' " + GetParam() + " --frames 1 --screenshot '" + png.string() + "' --data-dir '" +
+        (dir_ / "data").string() + "' > '" + (dir_ / "out.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     Pixels p;
     ASSERT_TRUE(LoadPicture(png, p));

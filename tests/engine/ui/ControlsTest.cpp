@@ -27,7 +27,7 @@ TEST(TypingText, TypesOnRealTimeThenReportsShownAndVanishedOnce) {
     s.engine.SetTimeScale(0);  // a paused game still reads its book
 
     typing->ShowText("<color=red>命运</color>之书\n翻开");  // 6 characters
-    s.Frames(6);  // 0.1 s: 3 characters
+    s.Frames(6);                                            // 0.1 s: 3 characters
     EXPECT_EQ(typing->Revealed(), 3);
     EXPECT_EQ(text->maxVisibleCharacters, 3);
     EXPECT_EQ(shown, 0);
@@ -91,7 +91,7 @@ TEST(ProgressBar, RunsDownAtItsSpeedAndAnnouncesTheEndOfADecrease) {
 
 // What a text asks to be drawn.
 class RecordingPainter : public UIPainter {
-public:
+  public:
     struct Call {
         std::string text;
         Vec2 topLeft;
@@ -101,11 +101,13 @@ public:
     std::vector<std::pair<Vec2, Vec2>> quadUvs;
     std::vector<Vec2> fan;
     double time = 0;
-    void Quad(const render::SpritePtr&, const render::Material*, const UIGeometry&, const Rect& r, Vec2 uv0, Vec2 uv1, Color) override {
+    void Quad(const render::SpritePtr&, const render::Material*, const UIGeometry&, const Rect& r, Vec2 uv0,
+              Vec2 uv1, Color) override {
         quads.push_back(r);
         quadUvs.push_back({uv0, uv1});
     }
-    void Fan(const render::SpritePtr&, const UIGeometry&, const Vec2* pts, const Vec2*, int n, Color) override {
+    void Fan(const render::SpritePtr&, const UIGeometry&, const Vec2* pts, const Vec2*, int n,
+             Color) override {
         fan.assign(pts, pts + n);
     }
     void Text(std::string_view utf8, float, bool, const UIGeometry& g, Vec2 topLeft, Color) override {
@@ -129,7 +131,7 @@ TEST(Text, DrawsOnlyTheVisibleWindowAlignedInItsRect) {
     t->Paint(p, g, 1);
     ASSERT_EQ(p.calls.size(), 1u);
     EXPECT_EQ(p.calls[0].text, "一二三四");
-    EXPECT_FLOAT_EQ(p.calls[0].topLeft.x, 200 - 40);                         // 80 wide, centred
+    EXPECT_FLOAT_EQ(p.calls[0].topLeft.x, 200 - 40);  // 80 wide, centred
     EXPECT_FLOAT_EQ(p.calls[0].topLeft.y, 50 + ApproximateMetrics().LineHeight(20) / 2);
 
     p.calls.clear();

@@ -18,7 +18,7 @@ using testing::UiScene;
 
 // Two buttons overlapping around (500, 500): "Below" drawn first, "Above" over it.
 class PointerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         below_ = UiScene::ImageBox(*s_.canvas, "Below", {450, 500}, {200, 100});
         above_ = UiScene::ImageBox(*s_.canvas, "Above", {550, 500}, {200, 100});
@@ -53,10 +53,15 @@ TEST_F(PointerTest, TapReachesTheTopMostVisibleTarget) {
          },
          {"Above"}},
         {"image that takes no hits lets the pointer through",
-         [](UiScene&, Node*, Node* a) { a->GetComponent<Image>()->raycastTarget = false; }, {"Below"}},
-        {"disabled image takes no hits", [](UiScene&, Node*, Node* a) { a->GetComponent<Image>()->SetEnabled(false); },
+         [](UiScene&, Node*, Node* a) { a->GetComponent<Image>()->raycastTarget = false; },
          {"Below"}},
-        {"a plain image on top blocks", [](UiScene& s, Node*, Node*) { UiScene::ImageBox(*s.canvas, "Shade", {500, 500}, {600, 300}); },
+        {"disabled image takes no hits",
+         [](UiScene&, Node*, Node* a) { a->GetComponent<Image>()->SetEnabled(false); },
+         {"Below"}},
+        {"a plain image on top blocks",
+         [](UiScene& s, Node*, Node*) {
+             UiScene::ImageBox(*s.canvas, "Shade", {500, 500}, {600, 300});
+         },
          {}},
         {"a group that lets the pointer through",
          [](UiScene& s, Node*, Node*) {
@@ -85,7 +90,9 @@ TEST_F(PointerTest, TapReachesTheTopMostVisibleTarget) {
              a->EnsureRect().anchoredPosition = {550 - 1450, 500 - 450};
          },
          {"Below"}},
-        {"not interactable: blocks and does nothing", [](UiScene&, Node*, Node* a) { a->GetComponent<Button>()->SetInteractable(false); }, {}},
+        {"not interactable: blocks and does nothing",
+         [](UiScene&, Node*, Node* a) { a->GetComponent<Button>()->SetInteractable(false); },
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,7 +100,8 @@ TEST_F(PointerTest, TapReachesTheTopMostVisibleTarget) {
         Node* b = UiScene::ImageBox(*s.canvas, "Below", {450, 500}, {200, 100});
         Node* a = UiScene::ImageBox(*s.canvas, "Above", {550, 500}, {200, 100});
         std::vector<std::string> clicks;
-        for (Node* n : {b, a}) n->AddComponent<Button>()->onClick.AddListener([&clicks, n] { clicks.push_back(n->Name()); });
+        for (Node* n : {b, a})
+            n->AddComponent<Button>()->onClick.AddListener([&clicks, n] { clicks.push_back(n->Name()); });
         c.setup(s, b, a);
         s.Frames();
         s.Tap({500, 500});

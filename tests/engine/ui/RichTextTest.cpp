@@ -1,5 +1,3 @@
-#include "engine/ui/RichText.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,13 +5,15 @@
 #include <vector>
 
 #include "engine/ui/HtmlColor.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine::ui {
 
 void PrintTo(const TextRun& r, std::ostream* os) {
     *os << "{\"" << r.text << "\"";
-    if (r.style.color) *os << " color(" << r.style.color->r << "," << r.style.color->g << "," << r.style.color->b << ")";
+    if (r.style.color)
+        *os << " color(" << r.style.color->r << "," << r.style.color->g << "," << r.style.color->b << ")";
     if (r.style.size) *os << " size " << *r.style.size;
     if (r.style.bold) *os << " b";
     if (r.style.bounce) *os << " bounce";

@@ -1,5 +1,3 @@
-#include "engine/ui/ScrollList.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "UiTestScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
@@ -16,7 +15,7 @@ using testing::UiScene;
 
 // Rows of given lengths; each view shows its row's index and is a button.
 class Rows : public Component, public IScrollListSource {
-public:
+  public:
     std::vector<float> sizes;
     std::vector<int> clicked;
     int CellCount(ScrollList&) override { return static_cast<int>(sizes.size()); }
@@ -38,7 +37,7 @@ public:
 };
 
 class ScrollListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Node* n = UiScene::Box(*s_.canvas, "List", {960, 540}, {600, 1000});  // spans y 40 .. 1040
         list_ = n->AddComponent<ScrollList>();

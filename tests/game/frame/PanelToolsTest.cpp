@@ -28,7 +28,7 @@ using testing::GameTest;
 
 // Pop-ups under "Canvas/Game" of the booted scene.
 class PopupTest : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         Boot();
@@ -218,7 +218,7 @@ TEST_F(PopupTest, TheBackgroundBlocksPressesOnPanelsBehindIt) {
 }
 
 class PanelMotionTest : public PopupTest {
-protected:
+  protected:
     engine::Node* Panel() {
         engine::Node* p = game_->CreateChild("Panel");
         p->EnsureRect().anchoredPosition = {0, 300};
@@ -278,12 +278,13 @@ TEST(RectHelper, RectForAnchorCentorIsCentredOnThePoint) {
 
 // The shipped tables with a colour and an image table of the test's own.
 class ColorToolTest : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         content_ = DataDir() / "content";
         fs::create_directories(content_ / "sprites" / "ui");
-        fs::copy(fs::path(TARNWICK_SOURCE_CONTENT) / "tables", content_ / "tables", fs::copy_options::recursive);
+        fs::copy(fs::path(TARNWICK_SOURCE_CONTENT) / "tables", content_ / "tables",
+                 fs::copy_options::recursive);
         std::ofstream(content_ / "tables" / "ColorData.json") << R"([
   {"ID": 1, "Name": "a", "Color": "#FF8C00"},
   {"ID": 2, "Name": "b", "Color": "yellow"},

@@ -4,19 +4,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/data/IDataModel.h"
-#include "game/player/IPlayerModel.h"
-#include "game/run/IBattleSystem.h"
-#include "game/run/IEnemyUpgradeSystem.h"
-#include "game/frame/Events.h"
-#include "game/frame/GameStartButtom.h"
-#include "game/player/IGameContinueSystem.h"
-#include "game/run/IProcessSystem.h"
-#include "support/GameTestFixture.h"
-
 #include "game/combat/DamageSystem.h"
 #include "game/data/DataModel.h"
+#include "game/data/IDataModel.h"
 #include "game/frame/ColorTool.h"
+#include "game/frame/Events.h"
+#include "game/frame/GameStartButtom.h"
 #include "game/frame/TimeSystem.h"
 #include "game/frame/UISystem.h"
 #include "game/gear/CardSystem.h"
@@ -27,6 +20,8 @@
 #include "game/gear/UpgradeSystem.h"
 #include "game/player/GameContinueSystem.h"
 #include "game/player/HardLevelSystem.h"
+#include "game/player/IGameContinueSystem.h"
+#include "game/player/IPlayerModel.h"
 #include "game/player/PlayerModel.h"
 #include "game/player/PlayerSaveModel.h"
 #include "game/player/ProfessionalSystem.h"
@@ -37,12 +32,16 @@
 #include "game/run/EnemySystem.h"
 #include "game/run/EnemyUpgradeSystem.h"
 #include "game/run/GameEventSystem.h"
+#include "game/run/IBattleSystem.h"
+#include "game/run/IEnemyUpgradeSystem.h"
+#include "game/run/IProcessSystem.h"
 #include "game/run/LevelSystem.h"
 #include "game/run/ProcessSystem.h"
 #include "game/run/SettlementSystem.h"
 #include "game/skills/SkillSystem.h"
 #include "game/skills/SkillWindowSystem.h"
 #include "game/skills/UseSkillSystem.h"
+#include "support/GameTestFixture.h"
 
 namespace tarnwick {
 namespace {
@@ -61,18 +60,18 @@ TEST_F(StartUpTest, RegistersTheSystemsThenTheModelsInTheirFixedOrder) {
     std::vector<std::string> systems, models;
     for (auto* s : c.SystemsInOrder()) systems.push_back(typeid(*s).name());
     for (auto* m : c.ModelsInOrder()) models.push_back(typeid(*m).name());
-    EXPECT_EQ(systems, (Names<EnemyPropSystem, CardSystem, TimeSystem, SettlementSystem, GameEventSystem, SkillSystem,
-                              StatSystem, EnemySystem, BattleSystem, CreatEnemySystem, UISystem, ItemSystem,
-                              LevelSystem, ColorTool, ProfessionalSystem, HardLevelSystem, EquipmentSystem,
-                              EquipmentFunctionSystem, UseSkillSystem, PotionSystem, ProcessSystem,
-                              GameContinueSystem, UpgradeSystem, EnemyUpgradeSystem, DamageSystem,
-                              SkillWindowSystem>()));
+    EXPECT_EQ(systems,
+              (Names<EnemyPropSystem, CardSystem, TimeSystem, SettlementSystem, GameEventSystem, SkillSystem,
+                     StatSystem, EnemySystem, BattleSystem, CreatEnemySystem, UISystem, ItemSystem,
+                     LevelSystem, ColorTool, ProfessionalSystem, HardLevelSystem, EquipmentSystem,
+                     EquipmentFunctionSystem, UseSkillSystem, PotionSystem, ProcessSystem, GameContinueSystem,
+                     UpgradeSystem, EnemyUpgradeSystem, DamageSystem, SkillWindowSystem>()));
     EXPECT_EQ(models, (Names<PlayerSaveModel, PlayerModel, DataModel>()));
     EXPECT_TRUE(c.Initialized());
 }
 
 class StartButtonTest : public GameTest {
-protected:
+  protected:
     GameStartButtom* MakeButton() {
         auto* node = Scene().CreateNode("StartButton");
         auto* b = node->AddComponent<GameStartButtom>();
@@ -146,11 +145,11 @@ TEST_F(StartButtonTest, EverySystemHasResetTheRunBeforeAControllerHearsTheStart)
     auto* button = MakeButton();
     c.RegisterEvent<GameStartEvent>([&](GameStartEvent) {
         heard = true;
-        EXPECT_EQ(battle->goldGet.Value(), 0);                      // battle system
-        EXPECT_TRUE(model->InGame.Value());                         // process system: run reset
-        EXPECT_EQ(c.GetSystem<IProcessSystem>()->levelStep, 0);     // process system: step counter
+        EXPECT_EQ(battle->goldGet.Value(), 0);                   // battle system
+        EXPECT_TRUE(model->InGame.Value());                      // process system: run reset
+        EXPECT_EQ(c.GetSystem<IProcessSystem>()->levelStep, 0);  // process system: step counter
         EXPECT_TRUE(c.GetSystem<IGameContinueSystem>()->playerSave_InGame.hasInGameFile);  // run save
-        EXPECT_TRUE(omens->MyEnemyUpgrades(0).empty());             // omen system
+        EXPECT_TRUE(omens->MyEnemyUpgrades(0).empty());                                    // omen system
     });
     button->GameStartNow();
     EXPECT_TRUE(heard);

@@ -18,8 +18,10 @@ struct TimerOnly : kit::Architecture<TimerOnly> {
 };
 
 class TimeSystemTest : public ::testing::Test {
-protected:
-    void SetUp() override { timer = static_cast<TimeSystem*>(TimerOnly::Interface().GetSystem<ITimeSystem>()); }
+  protected:
+    void SetUp() override {
+        timer = static_cast<TimeSystem*>(TimerOnly::Interface().GetSystem<ITimeSystem>());
+    }
     void TearDown() override { TimerOnly::DestroyForTests(); }
     void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) engine.Frame(dt);
@@ -91,7 +93,7 @@ TEST_F(TimeSystemTest, TaskAppendedBehindTheHandledNodeStartsInTheSamePass) {
         timer->AddDelayTask(0, [&] { order.push_back("appended"); });
     });
     timer->AddDelayTask(5, [&] {});  // keeps a node behind the first
-    Frames(2);  // frame 2: first fires, appended is seen (and started) in the same walk
+    Frames(2);                       // frame 2: first fires, appended is seen (and started) in the same walk
     EXPECT_EQ(order, (std::vector<std::string>{"first"}));
     Frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "appended"}));

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Files.h"
 #include "engine/core/KeyValueStore.h"
@@ -40,7 +39,7 @@ struct Progression : kit::Architecture<Progression> {
 };
 
 class DataFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() / ("tarnwick-progression-" + std::string(info->name()));
@@ -56,7 +55,7 @@ protected:
 };
 
 class HardLevelTest : public DataFolderTest {
-protected:
+  protected:
     void SetUp() override {
         DataFolderTest::SetUp();
         auto& c = Progression::Interface();
@@ -141,7 +140,7 @@ TEST_F(HardLevelTest, AWriteOutsideTheLevelRangeIsClamped) {
 }
 
 class ProfessionTest : public DataFolderTest {
-protected:
+  protected:
     void TearDown() override {
         Progression::DestroyForTests();
         DataFolderTest::TearDown();

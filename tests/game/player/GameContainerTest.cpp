@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Files.h"
 #include "engine/core/KeyValueStore.h"
@@ -26,7 +25,9 @@ TEST(GameContainerTest, ProfileAndDifficultyAreWiredIn) {
     fs::remove_all(dir);
     engine::files::SetDataFolder(dir);
     engine::KeyValueStore::Instance().SetFile(engine::files::DataPath("prefs.json"));
-    auto profile = [&] { return nlohmann::json::parse(engine::files::ReadAll(dir / "PlayerSave").value_or("null")); };
+    auto profile = [&] {
+        return nlohmann::json::parse(engine::files::ReadAll(dir / "PlayerSave").value_or("null"));
+    };
     {
         engine::Engine e;
         auto& game = Tarnwick::Interface();

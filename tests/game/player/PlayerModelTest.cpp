@@ -19,12 +19,13 @@ struct PlayerOnly : kit::Architecture<PlayerOnly> {
 };
 
 class PlayerModelTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto& c = PlayerOnly::Interface();
         p = c.GetModel<IPlayerModel>();
         c.RegisterEvent<UpdateSkillEvent>([this](UpdateSkillEvent) { events.push_back("Update"); });
-        c.RegisterEvent<AddSomeSkill>([this](AddSomeSkill e) { events.push_back("Add " + std::to_string(e.skillID)); });
+        c.RegisterEvent<AddSomeSkill>(
+            [this](AddSomeSkill e) { events.push_back("Add " + std::to_string(e.skillID)); });
         c.RegisterEvent<LearnANewSkill>(
             [this](LearnANewSkill e) { events.push_back("Learn " + std::to_string(e.skillID)); });
         c.RegisterEvent<RemoveSomeSkill>(
@@ -284,8 +285,11 @@ struct ResetCase {
 template <class T>
 ResetCase Row(const char* name, kit::ObservableValue<T> IPlayerModel::*m, std::optional<float> runStart,
               std::optional<float> battleEnd) {
-    return {name, [m](IPlayerModel& p, float v) { (p.*m).SetValue(static_cast<T>(v)); },
-            [m](const IPlayerModel& p) { return static_cast<float>((p.*m).Value()); }, runStart, battleEnd,
+    return {name,
+            [m](IPlayerModel& p, float v) { (p.*m).SetValue(static_cast<T>(v)); },
+            [m](const IPlayerModel& p) { return static_cast<float>((p.*m).Value()); },
+            runStart,
+            battleEnd,
             std::is_same_v<T, bool>};
 }
 
@@ -315,8 +319,8 @@ const std::vector<ResetCase>& ResetCases() {
         Row("mPSpendDecrease_OneSkill", &M::mPSpendDecrease_OneSkill, 0, none),
         Row("maxMoveSpeed", &M::maxMoveSpeed, 10, none),
         Row("maxMoveSpeed_OneAttack", &M::maxMoveSpeed_OneAttack, none, none),
-        Row("atk_PlusDamage_HPRate_withShieldRate_oneBattle", &M::atk_PlusDamage_HPRate_withShieldRate_oneBattle,
-            none, 100),
+        Row("atk_PlusDamage_HPRate_withShieldRate_oneBattle",
+            &M::atk_PlusDamage_HPRate_withShieldRate_oneBattle, none, 100),
         Row("critRate", &M::critRate, 5, none),
         Row("critRate_OneAttack", &M::critRate_OneAttack, none, 0),
         Row("critDamage", &M::critDamage, 200, none),
@@ -343,7 +347,8 @@ TEST_F(PlayerModelTest, RunStartAndBattleEndColumns) {
                 p->ApplyBattleEndValues();
             else
                 p->ApplyRunStartValues();
-            EXPECT_FLOAT_EQ(c.get(*p), want.value_or(junk)) << c.name << (battleEnd ? " after a battle" : " at run start");
+            EXPECT_FLOAT_EQ(c.get(*p), want.value_or(junk))
+                << c.name << (battleEnd ? " after a battle" : " at run start");
         }
     }
 }
@@ -387,9 +392,10 @@ TEST_F(PlayerModelTest, RunStartGoesInTableOrderAndLetsTheRunFlowStepIn) {
     EXPECT_EQ(order.back(), "SummonCount");
     // Every row is an anchor, also those the run start leaves to the run flow or leaves alone.
     const std::vector<std::string> expected = {
-        "canDie",    "GameSpeed",   "InGame",         "inBattle", "CanMove", "skillList",  "itemList", "Gold",
-        "HP_normal", "HP_fill",     "currentHP",      "Shield",   "mP",      "currentMP",  "maxMoveSpeed",
-        "atk",       "critRate",    "critDamage",     "ap",       "Level_plus", "posionPower", "SummonCount"};
+        "canDie",   "GameSpeed",  "InGame",       "inBattle",   "CanMove",   "skillList",
+        "itemList", "Gold",       "HP_normal",    "HP_fill",    "currentHP", "Shield",
+        "mP",       "currentMP",  "maxMoveSpeed", "atk",        "critRate",  "critDamage",
+        "ap",       "Level_plus", "posionPower",  "SummonCount"};
     auto it = order.begin();
     for (const auto& name : expected) {
         it = std::find(it, order.end(), name);

@@ -5,11 +5,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
 #include "engine/core/KeyValueStore.h"
@@ -37,11 +36,13 @@ bool CountingWrite(const fs::path& path, std::string_view text) {
 }
 
 struct ProfileOnly : kit::Architecture<ProfileOnly> {
-    void Init() override { RegisterModel<IPlayerSaveModel>(std::make_unique<PlayerSaveModel>(CountingWrite)); }
+    void Init() override {
+        RegisterModel<IPlayerSaveModel>(std::make_unique<PlayerSaveModel>(CountingWrite));
+    }
 };
 
 class ProfileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() / ("tarnwick-profile-" + std::string(info->name()));
@@ -82,24 +83,12 @@ TEST_F(ProfileTest, FirstLaunchWritesANewRecordMemberByMemberInOrder) {
     auto& save = Launch();
 
     const std::vector<std::pair<std::string, ordered_json>> expected = {
-        {"Exchanged", false},
-        {"GamePlayerID", ""},
-        {"UnlockHardLevel_Normal", 0},
-        {"HardLevel_Normal", 0},
-        {"UnlockHardLevel_Hard", 0},
-        {"HardLevel_Hard", 0},
-        {"UnlockHardLevel_DLC1", 0},
-        {"HardLevel_DLC1", 0},
-        {"SuperGold", 100},
-        {"WatchADTime", 0},
-        {"EquipedItem_weapon", 1003},
-        {"EquipedItem_armor", 2001},
-        {"EquipedItem_potion", 0},
-        {"EquipedItem_body", 6},
-        {"Adaptation", false},
-        {"SoundOn", true},
-        {"AutoSkill", false},
-        {"items", {1003, 2001}},
+        {"Exchanged", false},        {"GamePlayerID", ""},         {"UnlockHardLevel_Normal", 0},
+        {"HardLevel_Normal", 0},     {"UnlockHardLevel_Hard", 0},  {"HardLevel_Hard", 0},
+        {"UnlockHardLevel_DLC1", 0}, {"HardLevel_DLC1", 0},        {"SuperGold", 100},
+        {"WatchADTime", 0},          {"EquipedItem_weapon", 1003}, {"EquipedItem_armor", 2001},
+        {"EquipedItem_potion", 0},   {"EquipedItem_body", 6},      {"Adaptation", false},
+        {"SoundOn", true},           {"AutoSkill", false},         {"items", {1003, 2001}},
     };
     const auto file = FileJson();
     ASSERT_TRUE(file.is_object());
@@ -118,10 +107,20 @@ TEST_F(ProfileTest, FirstLaunchWritesANewRecordMemberByMemberInOrder) {
 TEST_F(ProfileTest, LegacyKeysAreCarriedOverOnceAndClamped) {
     auto& store = engine::KeyValueStore::Instance();
     const std::map<std::string, int> legacy = {
-        {"SuperGold", 345},     {"UnlockHardLevel", 60},      {"HardLevel", 7},       {"UnlockHardLevel_dlc", 3},
-        {"HardLevel_dlc", 2},   {"UnlockHardLevel_dlc2", -4}, {"HardLevel_dlc2", 1},  {"AutoSkill", 2},
-        {"Adaptation", 1},      {"weaponEquiped", 1005},      {"armorEquiped", 2003}, {"potionEquiped", 3001},
-        {"bodyEquipedPerformance", 7}, {"WatchADTime", 9},
+        {"SuperGold", 345},
+        {"UnlockHardLevel", 60},
+        {"HardLevel", 7},
+        {"UnlockHardLevel_dlc", 3},
+        {"HardLevel_dlc", 2},
+        {"UnlockHardLevel_dlc2", -4},
+        {"HardLevel_dlc2", 1},
+        {"AutoSkill", 2},
+        {"Adaptation", 1},
+        {"weaponEquiped", 1005},
+        {"armorEquiped", 2003},
+        {"potionEquiped", 3001},
+        {"bodyEquipedPerformance", 7},
+        {"WatchADTime", 9},
     };
     for (const auto& [k, v] : legacy) store.SetInt(k, v);
 
@@ -340,7 +339,8 @@ TEST_F(ProfileTest, UnknownEquippedIDsFallBackToTheStartingOnes) {
         save.EquipedItem_potion = c.potion;
         save.EquipedItem_body = c.body;
         const auto replaced = ResetUnknownEquipment(save, kinds);
-        EXPECT_EQ(replaced.size(), c.replaced) << c.weapon << " " << c.armor << " " << c.potion << " " << c.body;
+        EXPECT_EQ(replaced.size(), c.replaced)
+            << c.weapon << " " << c.armor << " " << c.potion << " " << c.body;
         EXPECT_EQ(save.EquipedItem_weapon, c.wantWeapon);
         EXPECT_EQ(save.EquipedItem_armor, c.wantArmor);
         EXPECT_EQ(save.EquipedItem_potion, c.wantPotion);
@@ -380,7 +380,8 @@ TEST_F(ProfileTest, OnceTheTablesAreInUnknownEquipmentIsReplacedAndSaved) {
     auto& save = *c.GetModel<IPlayerSaveModel>();
     c.GetModel<IDataModel>()->SetInventoryItemData(inventory);
     c.GetModel<IDataModel>()->SetEquipmentData(equipment);
-    EXPECT_EQ(save.playerSave_OutGame.EquipedItem_weapon, 1007) << "nothing is judged before the tables are in";
+    EXPECT_EQ(save.playerSave_OutGame.EquipedItem_weapon, 1007)
+        << "nothing is judged before the tables are in";
 
     engine::log::Capture log;
     gWrites.clear();

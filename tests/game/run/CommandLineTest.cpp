@@ -12,7 +12,7 @@ namespace {
 using testing::RunTest;
 
 class CommandLineTest : public RunTest {
-protected:
+  protected:
     bool Drive(RunAutostart& a, int frames = 10) {
         for (int i = 0; i < frames && !a.Pressed(); ++i) {
             Frames(1);

@@ -26,7 +26,7 @@ using testing::SpawnSpy;
 constexpr float kFrame = 1.f / 60.f;
 
 class SpawnerTest : public RunTest {
-protected:
+  protected:
     // Boots on the given level rows and starts a run whose first step is the battle.
     void StartBattle(const std::string& levels, int difficulty = 0) {
         BootRun({{"LevelData", levels}});
@@ -68,7 +68,8 @@ TEST_F(SpawnerTest, NormalsWithTheExtraEnemiesThenTheEliteOneSecondApart) {
 }
 
 TEST_F(SpawnerTest, SpecialsComeBetweenTheNormalsAndTheEliteAndTheBoss) {
-    StartBattle(LevelTable({{.types = "[0]", .special = "[8]", .count = 2, .maxSpecial = 3, .elite = 1, .boss = 1}}));
+    StartBattle(
+        LevelTable({{.types = "[0]", .special = "[8]", .count = 2, .maxSpecial = 3, .elite = 1, .boss = 1}}));
     const int total = Enemies()->EnemyCount.Value();
     ASSERT_GE(total, 4);
     ASSERT_LE(total, 7);
@@ -119,7 +120,8 @@ TEST_F(SpawnerTest, TheBattleEndsOncePointFiveSecondsAfterItsLastEnemyDies) {
     ASSERT_TRUE(FramesUntil([&] { return spy->calls.size() == 2; }, 60 * 3));
     std::vector<std::string> order;
     auto steps = Record<LevelStepEnd>();
-    C().RegisterEvent<BattleEndEvent>([&](BattleEndEvent) { order.push_back("end after " + std::to_string(steps->size())); });
+    C().RegisterEvent<BattleEndEvent>(
+        [&](BattleEndEvent) { order.push_back("end after " + std::to_string(steps->size())); });
     Kill();
     Frames(120);
     EXPECT_TRUE(ends->empty());
@@ -243,14 +245,15 @@ TEST_P(StrengthTest, GrowsWithTheRunLevelFromTheRowsOfItsOwnOffsets) {
     EXPECT_EQ(strength->GetLevel(k.id), k.enemyLevel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, StrengthTest,
-                         ::testing::Values(StrengthCase{0, 0, 20, 6, 60, 600, 6, 6},     // no growth at row 0
-                                           StrengthCase{1, 0, 20, 6, 67, 750, 6, 6},     // rows 20 and 40: 1.125, 1.25
-                                           StrengthCase{1, 1, 40, 6, 72, 840, 6, 6},     // rows 21 and 41: 1.2, 1.4
-                                           StrengthCase{1, 0, 20, 42, 1125, 12500, 100, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, StrengthTest,
+    ::testing::Values(StrengthCase{0, 0, 20, 6, 60, 600, 6, 6},  // no growth at row 0
+                      StrengthCase{1, 0, 20, 6, 67, 750, 6, 6},  // rows 20 and 40: 1.125, 1.25
+                      StrengthCase{1, 1, 40, 6, 72, 840, 6, 6},  // rows 21 and 41: 1.2, 1.4
+                      StrengthCase{1, 0, 20, 42, 1125, 12500, 100, 2}));
 
 class FactoryTest : public RunTest {
-protected:
+  protected:
     Character* Make(int enemyID, int grade, int enemyType) {
         engine::Node* n = C().GetSystem<ICreatEnemySystem>()->CreatSomeone(enemyID, 0, grade, enemyType);
         return n ? n->GetComponent<Character>() : nullptr;
@@ -267,8 +270,8 @@ TEST_F(FactoryTest, ABossWearsTheNextLookAndGetsItsBossNumbers) {
     ASSERT_NE(boss, nullptr);
     const CharactorProp& p = boss->charactorProp;
     EXPECT_EQ(p.charactorID, 11);
-    EXPECT_FLOAT_EQ(p.atk, 30);      // 20 × 1.5
-    EXPECT_FLOAT_EQ(p.MaxHP, 400);   // 200 × 200 % (difficulty row 2, keyed by the enemy's level)
+    EXPECT_FLOAT_EQ(p.atk, 30);     // 20 × 1.5
+    EXPECT_FLOAT_EQ(p.MaxHP, 400);  // 200 × 200 % (difficulty row 2, keyed by the enemy's level)
     EXPECT_EQ(p.Level, 3);
     EXPECT_FLOAT_EQ(p.Weight, 1.1f);  // the row's 1.0 + 0.1
     EXPECT_FLOAT_EQ(p._hitPower, 200.5f);
@@ -290,11 +293,11 @@ TEST_F(FactoryTest, SkeletonsCannotBeHealedAndMissingRowsMakeNothing) {
         ASSERT_NE(c, nullptr) << kind;
         EXPECT_FALSE(c->charactorProp.canHealing) << kind;
     }
-    EXPECT_EQ(Make(99, 1, 0), nullptr);   // no enemy row
-    EXPECT_EQ(Make(0, 30, 0), nullptr);   // no strength row
+    EXPECT_EQ(Make(99, 1, 0), nullptr);  // no enemy row
+    EXPECT_EQ(Make(0, 30, 0), nullptr);  // no strength row
     LeaveFromSettings();
     Model()->InGame = false;
-    EXPECT_EQ(Make(0, 1, 0), nullptr);    // no run
+    EXPECT_EQ(Make(0, 1, 0), nullptr);  // no run
 }
 
 }  // namespace

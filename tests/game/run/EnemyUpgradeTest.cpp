@@ -19,7 +19,7 @@ using testing::RunTest;
 
 // The fixture's omen groups: 0 (3 changes), 1 (2), 2 (2, never offered), 3 (4), 5 (10), 7 (1).
 class EnemyUpgradeTest : public RunTest {
-protected:
+  protected:
     void SetUp() override {
         RunTest::SetUp();
         BootRun();
@@ -38,7 +38,8 @@ protected:
                 seen.insert({g, n});
                 if (!left.count(g)) {
                     for (int k : Omens()->allUpgrades.at(g))
-                        if (!std::count(Omens()->MyEnemyUpgrades(g).begin(), Omens()->MyEnemyUpgrades(g).end(), k))
+                        if (!std::count(Omens()->MyEnemyUpgrades(g).begin(),
+                                        Omens()->MyEnemyUpgrades(g).end(), k))
                             left[g].push_back(k);
                 }
                 auto& l = left[g];
@@ -128,11 +129,11 @@ TEST_F(EnemyUpgradeTest, GroupZeroConcernsEveryEnemyAndOnlyOnce) {
 }
 
 TEST_F(EnemyUpgradeTest, AnEnemysOwnGroupAddsOnTopInTheOrderTaken) {
-    Omens()->GetAnUpgrade(3, 1);  // attack +100 %
-    Omens()->GetAnUpgrade(3, 2);  // hit -10
-    Omens()->GetAnUpgrade(3, 3);  // skill level +1
-    Omens()->GetAnUpgrade(3, 4);  // shield damage +20 %
-    Omens()->GetAnUpgrade(0, 1);  // attack +10 % for all
+    Omens()->GetAnUpgrade(3, 1);         // attack +100 %
+    Omens()->GetAnUpgrade(3, 2);         // hit -10
+    Omens()->GetAnUpgrade(3, 3);         // skill level +1
+    Omens()->GetAnUpgrade(3, 4);         // shield damage +20 %
+    Omens()->GetAnUpgrade(0, 1);         // attack +10 % for all
     const CharactorProp bat = Enemy(2);  // group 3
     EXPECT_FLOAT_EQ(bat.atk, 2.1f * 30);
     EXPECT_FLOAT_EQ(bat._hit, 90);
@@ -152,8 +153,8 @@ TEST_F(EnemyUpgradeTest, AnEnemysOwnGroupAddsOnTopInTheOrderTaken) {
 
 TEST_F(EnemyUpgradeTest, MissingGroupsAndChangesAreSkipped) {
     engine::log::Capture capture;
-    Omens()->GetAnUpgrade(4, 1);   // no such group
-    Omens()->GetAnUpgrade(7, 2);   // group 7 has one change
+    Omens()->GetAnUpgrade(4, 1);  // no such group
+    Omens()->GetAnUpgrade(7, 2);  // group 7 has one change
     Omens()->GetAnUpgrade(0, 0);
     EXPECT_TRUE(Omens()->MyEnemyUpgrades(4).empty());
     EXPECT_TRUE(Omens()->MyEnemyUpgrades(7).empty());

@@ -28,7 +28,7 @@ using testing::RunTest;
 class FakeInterfaceRoot : public engine::Component {};
 
 class MapEventTest : public RunTest {
-protected:
+  protected:
     void StartRun(const std::string& events, int gameType = 0) {
         BootRun({{"LevelData", LevelTable({{.id = 1, .events = events}, {.id = 201, .events = "[1]"}})}});
         InstallSpawnSpy()->succeed = false;
@@ -109,7 +109,8 @@ TEST_F(MapEventTest, ARestoredRunReachesTheThirdWindowAsContinued) {
 
 TEST_F(MapEventTest, ARunThatEndsDuringTheApproachOpensNothing) {
     StartRun("[5]");
-    ASSERT_TRUE(FramesUntil([&] { return Bonfire()->ActiveSelf() && Bonfire()->LocalPosition().x < 6; }, 60 * 10));
+    ASSERT_TRUE(
+        FramesUntil([&] { return Bonfire()->ActiveSelf() && Bonfire()->LocalPosition().x < 6; }, 60 * 10));
     LeaveFromSettings();
     Frames(60 * 8);
     EXPECT_FALSE(Window("RestWindow")->ActiveSelf());
@@ -127,13 +128,14 @@ TEST_F(MapEventTest, ARestartDuringTheApproachDoesNotOpenTheOldRunsWindow) {
 }
 
 class GameEventDrawTest : public RunTest {
-protected:
+  protected:
     std::set<int> Draws(const std::string& weights) {
         std::string table = "[";
         int kind = 1;
         for (char w : weights) {
             if (kind > 1) table += ",";
-            table += R"({"ID": )" + std::to_string(kind++) + R"(, "Name": "卡", "Description_Chinese": "", "Icon": 0, "Weight": )" +
+            table += R"({"ID": )" + std::to_string(kind++) +
+                     R"(, "Name": "卡", "Description_Chinese": "", "Icon": 0, "Weight": )" +
                      std::string(1, w) + R"(, "Value": 1, "Price": 0, "MaxLevel": 1, "Ter": 0})";
         }
         BootRun({{"EventData", table + "]"}});
@@ -143,10 +145,14 @@ protected:
     }
 };
 
-TEST_F(GameEventDrawTest, AllWeightsZeroDrawTheFirstKind) { EXPECT_EQ(Draws("00000"), (std::set<int>{1})); }
+TEST_F(GameEventDrawTest, AllWeightsZeroDrawTheFirstKind) {
+    EXPECT_EQ(Draws("00000"), (std::set<int>{1}));
+}
 
 // The draw includes 0, at which the first kind wins even with no weight.
-TEST_F(GameEventDrawTest, AKindIsDrawnByItsWeight) { EXPECT_EQ(Draws("00500"), (std::set<int>{1, 3})); }
+TEST_F(GameEventDrawTest, AKindIsDrawnByItsWeight) {
+    EXPECT_EQ(Draws("00500"), (std::set<int>{1, 3}));
+}
 
 class BookTest : public RunTest {};
 
@@ -157,7 +163,9 @@ TEST_F(BookTest, TellsItsStoryOffersTwoChoicesShowsTheResultAndGrantsARest) {
     ASSERT_NE(book, nullptr);
     auto rests = Record<GetRestEvent>();
     auto text = [](engine::Node* n) { return n->GetComponent<engine::ui::Text>()->GetText(); };
-    auto shown = [](engine::Node* n) { return n->ActiveSelf() && n->GetComponent<engine::ui::TypingText>()->IsShownInFull(); };
+    auto shown = [](engine::Node* n) {
+        return n->ActiveSelf() && n->GetComponent<engine::ui::TypingText>()->IsShownInFull();
+    };
 
     C().SendEvent(OpenBookEvent{});
     ASSERT_TRUE(FramesUntil([&] { return book->text_1->ActiveSelf(); }, 120));
@@ -173,7 +181,8 @@ TEST_F(BookTest, TellsItsStoryOffersTwoChoicesShowsTheResultAndGrantsARest) {
 
     book->Choose_2->GetComponent<engine::ui::Button>()->Click();
     EXPECT_EQ(text(book->text_2), "书合上了，\n四周安静下来。");
-    ASSERT_TRUE(FramesUntil([&] { return !book->Choose_1->ActiveSelf() && !book->Choose_2->ActiveSelf(); }, 60 * 5));
+    ASSERT_TRUE(
+        FramesUntil([&] { return !book->Choose_1->ActiveSelf() && !book->Choose_2->ActiveSelf(); }, 60 * 5));
     ASSERT_TRUE(FramesUntil([&] { return shown(book->text_2); }, 60 * 5));
     ASSERT_TRUE(FramesUntil([&] { return !rests->empty(); }, 60 * 10));
     EXPECT_NEAR(book->GetNode().WorldPosition().y, Test_Book::ClosedHeight, 1e-3);
@@ -221,7 +230,8 @@ TEST_F(ChestTest, OpensOnceThrowsItsItemsLeftAndIsPutBackByGetChest) {
         EXPECT_EQ(item->Parent(), chest->itemParent);
         EXPECT_FALSE(item->ActiveSelf());
         EXPECT_FLOAT_EQ(item->LocalPosition().x, 0);
-        EXPECT_EQ(item->GetComponentInChildren<engine::Rigidbody2D>(true)->BodyType(), engine::BodyType2D::Static);
+        EXPECT_EQ(item->GetComponentInChildren<engine::Rigidbody2D>(true)->BodyType(),
+                  engine::BodyType2D::Static);
     }
 }
 

@@ -16,7 +16,7 @@ using testing::RunTest;
 
 // Every step the run takes, as "kind@level", plus the level changes and the win.
 class StepLog {
-public:
+  public:
     explicit StepLog(Tarnwick& c) {
         keep.push_back(c.RegisterEvent<BattleStartEvent>([&](BattleStartEvent) { Add("battle"); }));
         keep.push_back(c.RegisterEvent<ChooseSkillEvent>([&](ChooseSkillEvent) { Add("skill"); }));
@@ -33,25 +33,30 @@ public:
 };
 
 class ProcessSystemTest : public RunTest {
-protected:
+  protected:
     // Battles end by themselves: the stand-in factory fails every enemy, which the battle counts off.
     void Prepare() {
         InstallSpawnSpy()->succeed = false;
         ActAsInterfaceRoot();
         // A skill offer is answered at once, as a chosen skill would.
-        keep_.push_back(C().RegisterEvent<ChooseSkillEvent>([this](ChooseSkillEvent) { C().SendEvent(LevelStepEnd{}); }));
+        keep_.push_back(
+            C().RegisterEvent<ChooseSkillEvent>([this](ChooseSkillEvent) { C().SendEvent(LevelStepEnd{}); }));
     }
     std::vector<kit::Unregister> keep_;
 };
 
 TEST_F(ProcessSystemTest, WalksTheStepsOfEachLevelAndWinsAtTheFirstBattleOfTheLastLevel) {
-    auto& c = BootRun({{"LevelData", testing::LevelTable({{.id = 1, .events = "[1, 2, 1]"}, {.id = 2, .events = "[1]"}, {.id = 3, .events = "[1, 1]"}, {.id = 4, .events = "[1]"}})}});
+    auto& c = BootRun({{"LevelData", testing::LevelTable({{.id = 1, .events = "[1, 2, 1]"},
+                                                          {.id = 2, .events = "[1]"},
+                                                          {.id = 3, .events = "[1, 1]"},
+                                                          {.id = 4, .events = "[1]"}})}});
     Prepare();
     StepLog log(c);
     Process()->StartOneGame(false);
-    ASSERT_TRUE(FramesUntil([&] { return !log.steps.empty() && log.steps.back().rfind("won", 0) == 0; }, 60 * 60));
-    EXPECT_EQ(log.steps, (std::vector<std::string>{"battle@1", "skill@1", "battle@1", "level end@1", "battle@2",
-                                                   "level end@2", "battle@3", "won@3"}));
+    ASSERT_TRUE(
+        FramesUntil([&] { return !log.steps.empty() && log.steps.back().rfind("won", 0) == 0; }, 60 * 60));
+    EXPECT_EQ(log.steps, (std::vector<std::string>{"battle@1", "skill@1", "battle@1", "level end@1",
+                                                   "battle@2", "level end@2", "battle@3", "won@3"}));
     EXPECT_EQ(Process()->levelStep, 1);  // the first step of level 3 was the last one taken
     const int triggers = log.triggers;
     // The step the cleared battle asked for comes after the win: it must not start.
@@ -61,7 +66,8 @@ TEST_F(ProcessSystemTest, WalksTheStepsOfEachLevelAndWinsAtTheFirstBattleOfTheLa
 }
 
 TEST_F(ProcessSystemTest, ARunOfOneLevelIsWonInsideTheReset) {
-    auto& c = BootRun({{"HardLevelData", R"([{"HardLevel": 0, "LevelCount": 1, "Firebone_rate": 100, "MaxHP": 700,
+    auto& c =
+        BootRun({{"HardLevelData", R"([{"HardLevel": 0, "LevelCount": 1, "Firebone_rate": 100, "MaxHP": 700,
         "MaxMP": 200, "Boss_SpillHP": 30, "All_exNum": 0, "Boss_maxHP": 100, "Grow_coe": 0, "Grow_atk": 0, "Des": ""}])"}});
     Prepare();
     StepLog log(c);
@@ -143,8 +149,13 @@ class DifficultyRowsTest : public ProcessSystemTest, public ::testing::WithParam
 
 TEST_P(DifficultyRowsTest, StartingHealthFromTheRowItselfRunLengthFromTheOffsetRow) {
     const DifficultyCase k = GetParam();
-    auto& c = BootRun({{"LevelData", testing::LevelTable({{.id = 1, .events = "[1]"}, {.id = 2, .events = "[1]"}, {.id = 3, .events = "[1]"}, {.id = 4, .events = "[1]"},
-                                             {.id = 101, .events = "[1]"}, {.id = 102, .events = "[1]"}, {.id = 103, .events = "[1]"}})}});
+    auto& c = BootRun({{"LevelData", testing::LevelTable({{.id = 1, .events = "[1]"},
+                                                          {.id = 2, .events = "[1]"},
+                                                          {.id = 3, .events = "[1]"},
+                                                          {.id = 4, .events = "[1]"},
+                                                          {.id = 101, .events = "[1]"},
+                                                          {.id = 102, .events = "[1]"},
+                                                          {.id = 103, .events = "[1]"}})}});
     Prepare();
     StepLog log(c);
     Process()->GameType = k.gameType;
@@ -156,14 +167,15 @@ TEST_P(DifficultyRowsTest, StartingHealthFromTheRowItselfRunLengthFromTheOffsetR
     EXPECT_FLOAT_EQ(Model()->mP.Value(), k.maxMP);
     EXPECT_TRUE(Model()->InGame.Value());
     EXPECT_EQ(Level(), 1);
-    ASSERT_TRUE(FramesUntil([&] { return !log.steps.empty() && log.steps.back().rfind("won", 0) == 0; }, 60 * 60));
+    ASSERT_TRUE(
+        FramesUntil([&] { return !log.steps.empty() && log.steps.back().rfind("won", 0) == 0; }, 60 * 60));
     EXPECT_EQ(log.steps.back(), "won@" + std::to_string(k.wonAtLevel));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DifficultyRowsTest,
-                         ::testing::Values(DifficultyCase{0, 0, 1000, 300, 3},  // rows 0 and 0
-                                           DifficultyCase{0, 1, 1100, 310, 3},  // rows 1 and 1
-                                           DifficultyCase{1, 0, 1000, 300, 2},  // rows 0 and 20
+                         ::testing::Values(DifficultyCase{0, 0, 1000, 300, 3},    // rows 0 and 0
+                                           DifficultyCase{0, 1, 1100, 310, 3},    // rows 1 and 1
+                                           DifficultyCase{1, 0, 1000, 300, 2},    // rows 0 and 20
                                            DifficultyCase{1, 1, 1100, 310, 2}));  // rows 1 and 21
 
 TEST_F(ProcessSystemTest, TheResetClearsTheLastRunAndEndsAndStartsABattle) {

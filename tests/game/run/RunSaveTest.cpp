@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@ std::vector<std::string> Keys(const std::string& text) {
 }
 
 class RunSaveTest : public RunTest {
-protected:
+  protected:
     IPlayerSaveModel* Profile() { return C().GetModel<IPlayerSaveModel>(); }
     std::optional<PlayerSave_inGame> RunFile() { return Profile()->LoadData<PlayerSave_inGame>(kRunFile); }
     void WriteRunFile(const PlayerSave_inGame& r) { ASSERT_TRUE(Profile()->SaveData(kRunFile, r)); }
@@ -59,17 +58,49 @@ TEST_F(RunSaveTest, BothFilesHoldEveryMemberInFileOrder) {
     r.enemyUpgrades[3] = {2, 1};
     r.enemyUpgrades[11] = {4};
     WriteRunFile(r);
-    EXPECT_EQ(Keys(ReadFile(DataDir() / kRunFile)),
-              (std::vector<std::string>{
-                  "hasInGameFile", "die", "canDie", "GameType_inGame", "HardLevel_inGame", "Level_inGame", "Step_inGame",
-                  "Gold_inGame", "RewardOrderCount", "weapon_1006_atk", "weapon_1006_ap", "weapon_1006_hp",
-                  "weapon_1006_damageDesCount", "CurrentHP", "CurrentMP", "Professional_inGame", "canReborn",
-                  "restRefreshTime_inGame", "PassAward_HP", "PassAward_MP", "equipments_inGame", "Potion_inGame",
-                  "skillID_inGame", "skillLevel_inGame", "itemsID_inGame", "cardsID_inGame", "cardsLevel_inGame",
-                  "cardsValue_inGame", "EatedSkill_ID", "EatedSkill_level", "upgrade_inGame", "enemyUpgrades_0",
-                  "enemyUpgrades_1", "enemyUpgrades_2", "enemyUpgrades_3", "enemyUpgrades_4", "enemyUpgrades_5",
-                  "enemyUpgrades_6", "enemyUpgrades_7", "enemyUpgrades_8", "enemyUpgrades_9", "enemyUpgrades_10",
-                  "enemyUpgrades_11"}));
+    EXPECT_EQ(Keys(ReadFile(DataDir() / kRunFile)), (std::vector<std::string>{"hasInGameFile",
+                                                                              "die",
+                                                                              "canDie",
+                                                                              "GameType_inGame",
+                                                                              "HardLevel_inGame",
+                                                                              "Level_inGame",
+                                                                              "Step_inGame",
+                                                                              "Gold_inGame",
+                                                                              "RewardOrderCount",
+                                                                              "weapon_1006_atk",
+                                                                              "weapon_1006_ap",
+                                                                              "weapon_1006_hp",
+                                                                              "weapon_1006_damageDesCount",
+                                                                              "CurrentHP",
+                                                                              "CurrentMP",
+                                                                              "Professional_inGame",
+                                                                              "canReborn",
+                                                                              "restRefreshTime_inGame",
+                                                                              "PassAward_HP",
+                                                                              "PassAward_MP",
+                                                                              "equipments_inGame",
+                                                                              "Potion_inGame",
+                                                                              "skillID_inGame",
+                                                                              "skillLevel_inGame",
+                                                                              "itemsID_inGame",
+                                                                              "cardsID_inGame",
+                                                                              "cardsLevel_inGame",
+                                                                              "cardsValue_inGame",
+                                                                              "EatedSkill_ID",
+                                                                              "EatedSkill_level",
+                                                                              "upgrade_inGame",
+                                                                              "enemyUpgrades_0",
+                                                                              "enemyUpgrades_1",
+                                                                              "enemyUpgrades_2",
+                                                                              "enemyUpgrades_3",
+                                                                              "enemyUpgrades_4",
+                                                                              "enemyUpgrades_5",
+                                                                              "enemyUpgrades_6",
+                                                                              "enemyUpgrades_7",
+                                                                              "enemyUpgrades_8",
+                                                                              "enemyUpgrades_9",
+                                                                              "enemyUpgrades_10",
+                                                                              "enemyUpgrades_11"}));
     EXPECT_EQ(RunFile(), r);
     const auto json = nlohmann::json::parse(ReadFile(DataDir() / kRunFile));
     EXPECT_EQ(json["equipments_inGame"], nlohmann::json::array({1003, 2001, 6}));

@@ -45,8 +45,9 @@ inline std::string LevelTable(std::initializer_list<LevelSpec> rows) {
         s += "{\"ID\": " + std::to_string(r.id) + ", \"Level\": \"第" + std::to_string(r.id) +
              "关\", \"Name\": \"测试\", \"Grade\": " + r.grade + ", \"Type\": " + r.types +
              ", \"Type_Special\": " + r.special + ", \"Count\": " + std::to_string(r.count) +
-             ", \"CountMAX_Special\": " + std::to_string(r.maxSpecial) + ", \"Count_Elite\": " +
-             std::to_string(r.elite) + ", \"Count_Boss\": " + std::to_string(r.boss) + ", \"EventList\": " + r.events + "}";
+             ", \"CountMAX_Special\": " + std::to_string(r.maxSpecial) +
+             ", \"Count_Elite\": " + std::to_string(r.elite) + ", \"Count_Boss\": " + std::to_string(r.boss) +
+             ", \"EventList\": " + r.events + "}";
     }
     return s + "]";
 }
@@ -54,7 +55,7 @@ inline std::string LevelTable(std::initializer_list<LevelSpec> rows) {
 // Stands in for the enemy factory: remembers what the spawner asked for and when, and makes no
 // fighter. A made enemy is "killed" by lowering the enemy count, as a dying enemy does.
 class SpawnSpy : public ICreatEnemySystem {
-public:
+  public:
     struct Call {
         int enemyID, characterType, grade, enemyType;
         double at;
@@ -64,24 +65,25 @@ public:
     bool succeed = true;
 
     engine::Node* CreatSomeone(int enemyID, int characterType, int enemyPropID, int enemyType) override {
-        calls.push_back({enemyID, characterType, enemyPropID, enemyType, engine::Engine::Current()->GetTime().time});
+        calls.push_back(
+            {enemyID, characterType, enemyPropID, enemyType, engine::Engine::Current()->GetTime().time});
         if (!succeed) return nullptr;
         if (!stand_) stand_ = engine::Engine::Current()->CreateNode("spawn spy enemy");
         return stand_;
     }
     engine::Node* CreatSomeone(int, int, int, int, float, float, float) override { return nullptr; }
 
-protected:
+  protected:
     void OnInit() override {}
 
-private:
+  private:
     engine::Node* stand_ = nullptr;
 };
 
 // Boots the game, with its scene, on the run fixture tables (tests/fixtures/run over the shipped
 // tables, with a test's own replacements).
 class RunTest : public GameTest {
-protected:
+  protected:
     using Tables = std::map<std::string, std::string>;
 
     Tarnwick& BootRun(const Tables& replace = {}) {
@@ -127,7 +129,8 @@ protected:
     void ActAsInterfaceRoot() {
         auto startSeen = std::make_shared<int>(0);
         keep_.push_back(C().RegisterEvent<LevelStepEnd>([startSeen](LevelStepEnd) { ++*startSeen; }));
-        keep_.push_back(C().RegisterEvent<GameContinueEvent>([startSeen](GameContinueEvent) { ++*startSeen; }));
+        keep_.push_back(
+            C().RegisterEvent<GameContinueEvent>([startSeen](GameContinueEvent) { ++*startSeen; }));
         keep_.push_back(C().RegisterEvent<GameStartEvent>([this, startSeen](GameStartEvent e) {
             const int before = *startSeen;
             C().GetSystem<ITimeSystem>()->AddDelayTask(0.75f, [this, startSeen, before, e] {
@@ -139,7 +142,8 @@ protected:
             });
         }));
         keep_.push_back(C().RegisterEvent<GameEndEvent>([this](GameEndEvent) { Model()->InGame = false; }));
-        keep_.push_back(C().RegisterEvent<BackToHomeEvent>([this](BackToHomeEvent) { Model()->InGame = false; }));
+        keep_.push_back(
+            C().RegisterEvent<BackToHomeEvent>([this](BackToHomeEvent) { Model()->InGame = false; }));
     }
 
     // Answers every omen step with the first omen offered, as the omen panel does when pressed.
@@ -176,17 +180,19 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-private:
+  private:
     void WriteContent(const std::filesystem::path& content, const Tables& replace) {
         namespace fs = std::filesystem;
         const fs::path tables = content / "tables";
         fs::create_directories(tables);
-        for (const auto& from : {fs::path(TARNWICK_SOURCE_CONTENT) / "tables", fs::path(TARNWICK_FIXTURES) / "run" / "tables"})
+        for (const auto& from :
+             {fs::path(TARNWICK_SOURCE_CONTENT) / "tables", fs::path(TARNWICK_FIXTURES) / "run" / "tables"})
             for (const auto& f : fs::directory_iterator(from))
                 fs::copy_file(f.path(), tables / f.path().filename(), fs::copy_options::overwrite_existing);
         for (const auto& [name, json] : replace) std::ofstream(tables / (name + ".json")) << json;
         const fs::path sprites = fs::path(TARNWICK_SOURCE_CONTENT) / "sprites";
-        if (fs::exists(sprites) && !fs::exists(content / "sprites")) fs::create_directory_symlink(sprites, content / "sprites");
+        if (fs::exists(sprites) && !fs::exists(content / "sprites"))
+            fs::create_directory_symlink(sprites, content / "sprites");
     }
 
     std::vector<kit::Unregister> keep_;

@@ -19,7 +19,7 @@ using testing::RunTest;
 // on the fixture levels (battle, omen, battle / battle, omen / battle, the last with a boss),
 // the omen steps answered by the test.
 class WholeRunTest : public RunTest {
-protected:
+  protected:
     static constexpr int kMaxFrames = 60 * 60 * 5;
 
     void Play() {
@@ -51,15 +51,18 @@ protected:
         if (!player || !player->isAlive) return;
         for (Character* enemy : Living())
             if (enemy->GetNode().LocalPosition().x < kReach)
-                C().GetSystem<IDamageSystem>()->Damage(player, enemy, 1e6f, DamageType::trueDamage, "普通攻击");
+                C().GetSystem<IDamageSystem>()->Damage(player, enemy, 1e6f, DamageType::trueDamage,
+                                                       "普通攻击");
     }
     // Frames until pred holds, the player striking as enemies come.
     template <class Pred>
     bool FightUntil(Pred pred, int maxFrames = kMaxFrames) {
-        return FramesUntil([&] {
-            Strike();
-            return pred();
-        }, maxFrames);
+        return FramesUntil(
+            [&] {
+                Strike();
+                return pred();
+            },
+            maxFrames);
     }
     static constexpr float kReach = 1.5f;
     void PressContinue() {
@@ -103,10 +106,12 @@ TEST_F(WholeRunTest, ALostRunRestartedFromTheDefeatPanelGetsNoneOfTheOldEnemies)
     C().SendEvent(GameResetEvent{});
     Process()->StartOneGame(false);
     int beforeNewBattle = 0;
-    ASSERT_TRUE(FramesUntil([&] {
-        beforeNewBattle = std::max(beforeNewBattle, LivingEnemies());
-        return starts->size() == 2;
-    }, 120));
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            beforeNewBattle = std::max(beforeNewBattle, LivingEnemies());
+            return starts->size() == 2;
+        },
+        120));
     EXPECT_EQ(beforeNewBattle, 0);
     EXPECT_EQ(Enemies()->EnemyCount.Value(), 6);
     // Only the new battle's six ever stand on the ground, and the run goes on to its end.
