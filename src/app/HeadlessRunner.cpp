@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "app/BattlePreview.h"
+#include "app/CommandLineDrivers.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
@@ -21,20 +21,12 @@ int RunHeadless(const AppOptions& o) {
     auto* data = Tarnwick::Interface().GetModel<IDataModel>();
     constexpr float kDelta = 1.f / 60.f;
     bool announced = false;
-    bool reported = false;
-    RunAutostart autostart({o.startRun, o.gameType, o.difficulty, o.continueRun});
-    BattlePreview preview(o.previewBattle);
+    CommandLineDrivers drivers(o);
     for (long long frame = 0; !o.frames || frame < *o.frames; ++frame) {
         engine.Frame(kDelta);
-        autostart.After(engine);
-        preview.After(engine);
-        if (!autostart.Report().empty() && !reported) {
-            reported = true;
-            std::printf("%s\n", autostart.Report().c_str());
-        }
+        drivers.After(engine);
         if (data->LoadFailed()) {
-            std::fprintf(stderr, "内容加载失败 (content failed to load):\n");
-            for (const auto& e : data->LoadErrors()) std::fprintf(stderr, "  %s\n", e.c_str());
+            PrintLoadErrors(*data);
             return 2;
         }
         if (data->Loaded() && !announced) {

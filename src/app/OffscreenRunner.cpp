@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/BattlePreview.h"
+#include "app/CommandLineDrivers.h"
 #include "app/FrameCapture.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/render/RenderModule.h"
@@ -11,7 +11,6 @@
 #include "game/data/IDataModel.h"
 #include "game/frame/GameBoot.h"
 #include "game/frame/Tarnwick.h"
-#include "game/run/RunCommandLine.h"
 
 namespace tarnwick::app {
 
@@ -31,9 +30,7 @@ int RunOffscreen(const AppOptions& o) {
     constexpr float kDelta = 1.f / 60.f;
     constexpr long long kAfterLoad = 30, kLongest = 600;
     long long settledAt = -1;
-    RunAutostart autostart({o.startRun, o.gameType, o.difficulty, o.continueRun});
-    BattlePreview preview(o.previewBattle);
-    bool started = false;
+    CommandLineDrivers drivers(o);
     for (long long frame = 0;; ++frame) {
         const bool settled = data->Loaded() || data->LoadFailed();
         if (settled && settledAt < 0) settledAt = frame;
@@ -41,17 +38,11 @@ int RunOffscreen(const AppOptions& o) {
         if (frame >= end) break;
         if (frame + 1 == end) render.RequestCapture();
         engine.Frame(kDelta);
-        autostart.After(engine);
-        preview.After(engine);
-        if (!autostart.Report().empty() && !started) {
-            started = true;
-            std::printf("%s\n", autostart.Report().c_str());
-        }
+        drivers.After(engine);
     }
     if (!o.screenshot.empty() && !SaveScreenshot(render, o.screenshot)) return 1;
     if (data->LoadFailed()) {
-        std::fprintf(stderr, "内容加载失败 (content failed to load):\n");
-        for (const auto& e : data->LoadErrors()) std::fprintf(stderr, "  %s\n", e.c_str());
+        PrintLoadErrors(*data);
         return 2;
     }
     return 0;

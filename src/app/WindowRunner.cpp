@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "app/BattlePreview.h"
+#include "app/CommandLineDrivers.h"
 #include "app/FrameCapture.h"
 #include "app/OffscreenRunner.h"
 #include "engine/platform/Window.h"
@@ -13,7 +13,6 @@
 #include "game/data/IDataModel.h"
 #include "game/frame/GameBoot.h"
 #include "game/frame/Tarnwick.h"
-#include "game/run/RunCommandLine.h"
 
 namespace tarnwick::app {
 
@@ -36,23 +35,16 @@ int RunWindowed(const AppOptions& o) {
         std::fprintf(stderr, "the Chinese font is missing: install fonts-wqy-microhei\n");
 
     engine::platform::FramePacer pacer;
-    RunAutostart autostart({o.startRun, o.gameType, o.difficulty, o.continueRun});
-    BattlePreview preview(o.previewBattle);
-    bool reported = false, started = false;
+    CommandLineDrivers drivers(o);
+    bool reported = false;
     for (long long frame = 0; !o.frames || frame < *o.frames; ++frame) {
         if (!window->PumpEvents(ui)) break;
         if (!o.screenshot.empty() && o.frames && frame + 1 == *o.frames) render.RequestCapture();
         engine.Frame(pacer.NextDelta());
-        autostart.After(engine);
-        preview.After(engine);
-        if (!autostart.Report().empty() && !started) {
-            started = true;
-            std::printf("%s\n", autostart.Report().c_str());
-        }
+        drivers.After(engine);
         if (data->LoadFailed() && !reported) {
             reported = true;
-            std::fprintf(stderr, "内容加载失败 (content failed to load):\n");
-            for (const auto& e : data->LoadErrors()) std::fprintf(stderr, "  %s\n", e.c_str());
+            PrintLoadErrors(*data);
         }
         pacer.Wait();
     }

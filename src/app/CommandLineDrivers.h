@@ -1,0 +1,33 @@
+#pragma once
+#include "app/AppOptions.h"
+#include "app/BattlePreview.h"
+#include "game/run/RunCommandLine.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace tarnwick {
+class IDataModel;
+}
+
+namespace tarnwick::app {
+
+// What the command line asks of a running game, for every runner: press start or continue, put
+// the preview fighters down, and say once on stdout that the button was pressed. After every frame.
+class CommandLineDrivers {
+  public:
+    explicit CommandLineDrivers(const AppOptions& o)
+        : autostart_({o.startRun, o.gameType, o.difficulty, o.continueRun}), preview_(o.previewBattle) {}
+    void After(engine::Engine& engine);
+
+  private:
+    RunAutostart autostart_;
+    BattlePreview preview_;
+    bool reported_ = false;
+};
+
+// The load errors on stderr, under one heading.
+void PrintLoadErrors(const IDataModel& data);
+
+}  // namespace tarnwick::app
