@@ -80,10 +80,6 @@ void FloatingTextEmitter::Update(float dt) {
     std::erase_if(live_, [this](const Live& t) { return t.age >= lifetime; });
 }
 
-float FloatingTextEmitter::SortDepth() const {
-    return GetNode().Depth();
-}
-
 void FloatingTextEmitter::DrawWorld(WorldPainter& painter) {
     for (const auto& t : live_) {
         const Look l = LookOf(t);
@@ -94,13 +90,9 @@ void FloatingTextEmitter::DrawWorld(WorldPainter& painter) {
     }
 }
 
-void FloatingTextEmitter::OnEnable() {
-    GetEngine()->Module<RenderModule>().Add(this);
-}
-
 void FloatingTextEmitter::OnDisable() {
     live_.clear();
-    if (Engine* e = GetEngine()) e->Module<RenderModule>().Remove(this);
+    WorldDrawableComponent::OnDisable();
 }
 
 }  // namespace engine::render

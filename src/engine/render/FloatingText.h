@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/WorldDrawable.h"
+#include "engine/render/WorldDrawableComponent.h"
 #include "engine/scene/Component.h"
 
 namespace engine::render {
@@ -13,7 +13,7 @@ namespace engine::render {
 //   2: heavier, larger, tinted towards the accent colour, shaking as it rises;
 //   3: soft: smaller, paler, drifting sideways as it rises slowly.
 // Texts run on game time, like the fight they belong to.
-class FloatingTextEmitter : public Component, public WorldDrawable {
+class FloatingTextEmitter : public WorldDrawableComponent {
   public:
     enum class Kind { Damage, Heal, Mana, White };
 
@@ -53,10 +53,8 @@ class FloatingTextEmitter : public Component, public WorldDrawable {
     Look LookOf(const Live& t) const;
 
     int SortingOrder() const override { return sortingOrder; }
-    float SortDepth() const override;
     void DrawWorld(WorldPainter& painter) override;
     void Update(float dt) override;
-    void OnEnable() override;
     void OnDisable() override;
 
   private:

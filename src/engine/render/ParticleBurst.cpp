@@ -49,10 +49,6 @@ void ParticleBurst::Update(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
 }
 
-float ParticleBurst::SortDepth() const {
-    return GetNode().Depth();
-}
-
 void ParticleBurst::DrawWorld(WorldPainter& painter) {
     for (const auto& p : particles_) {
         const float t = p.life > 0 ? p.age / p.life : 1;
@@ -61,13 +57,9 @@ void ParticleBurst::DrawWorld(WorldPainter& painter) {
     }
 }
 
-void ParticleBurst::OnEnable() {
-    GetEngine()->Module<RenderModule>().Add(this);
-}
-
 void ParticleBurst::OnDisable() {
     particles_.clear();
-    if (Engine* e = GetEngine()) e->Module<RenderModule>().Remove(this);
+    WorldDrawableComponent::OnDisable();
 }
 
 }  // namespace engine::render

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "engine/render/WorldDrawable.h"
+#include "engine/render/WorldDrawableComponent.h"
 #include "engine/scene/Component.h"
 
 namespace engine::render {
@@ -12,7 +12,7 @@ namespace engine::render {
 // the spread, falls with gravity, shrinks and fades over its life. Runs on game time (it freezes
 // while the game is paused). Visual randomness has its own source, so the game's rolls do not
 // depend on what is drawn.
-class ParticleBurst : public Component, public WorldDrawable {
+class ParticleBurst : public WorldDrawableComponent {
   public:
     int count = 12;
     float speedMin = 1.5f, speedMax = 4.f;  // units per second
@@ -36,11 +36,9 @@ class ParticleBurst : public Component, public WorldDrawable {
     std::size_t Alive() const { return particles_.size(); }
 
     int SortingOrder() const override { return sortingOrder; }
-    float SortDepth() const override;
     void DrawWorld(WorldPainter& painter) override;
 
     void Update(float dt) override;
-    void OnEnable() override;
     void OnDisable() override;
 
   private:

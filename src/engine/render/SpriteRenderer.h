@@ -4,13 +4,13 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/WorldDrawable.h"
+#include "engine/render/WorldDrawableComponent.h"
 #include "engine/scene/Component.h"
 
 namespace engine::render {
 
 // A sprite in the world at its node's transform: tinted, mirrored, sorted.
-class SpriteRenderer : public Component, public WorldDrawable {
+class SpriteRenderer : public WorldDrawableComponent {
   public:
     SpritePtr sprite;
     Color color = Color::White();
@@ -21,11 +21,7 @@ class SpriteRenderer : public Component, public WorldDrawable {
     std::optional<Vec2> size;  // world units; default the sprite's own size
 
     int SortingOrder() const override { return sortingOrder; }
-    float SortDepth() const override;
     void DrawWorld(WorldPainter& painter) override;
-
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace engine::render

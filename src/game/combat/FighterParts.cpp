@@ -30,21 +30,9 @@ engine::Color Tint(const engine::Node* node) {
 
 }  // namespace look
 
-float FighterText::SortDepth() const {
-    return GetNode().Depth();
-}
-
 void FighterText::DrawWorld(engine::render::WorldPainter& painter) {
     if (text_.empty() || color.a <= 0) return;
     painter.Text(text_, GetNode().WorldPosition(), size, bold, color);
-}
-
-void FighterText::OnEnable() {
-    GetEngine()->Module<engine::render::RenderModule>().Add(this);
-}
-
-void FighterText::OnDisable() {
-    if (engine::Engine* e = GetEngine()) e->Module<engine::render::RenderModule>().Remove(this);
 }
 
 void FighterBar::SetRange(float minValue, float maxValue) {
@@ -76,10 +64,6 @@ float FighterBar::Fraction() const {
     return std::isfinite(f) ? std::clamp(f, 0.f, 1.f) : 0.f;
 }
 
-float FighterBar::SortDepth() const {
-    return GetNode().Depth();
-}
-
 void FighterBar::DrawWorld(engine::render::WorldPainter& painter) {
     const engine::Vec2 centre = GetNode().WorldPosition();
     if (drawBack) painter.Quad(centre, size, 0, backColor);
@@ -89,13 +73,9 @@ void FighterBar::DrawWorld(engine::render::WorldPainter& painter) {
     painter.Quad({centre.x - size.x * 0.5f + fill.x * 0.5f, centre.y}, fill, 0, fillColor);
 }
 
-void FighterBar::OnEnable() {
-    GetEngine()->Module<engine::render::RenderModule>().Add(this);
-}
-
 void FighterBar::OnDisable() {
     move_.Kill();
-    if (engine::Engine* e = GetEngine()) e->Module<engine::render::RenderModule>().Remove(this);
+    WorldDrawableComponent::OnDisable();
 }
 
 }  // namespace tarnwick

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
-#include "engine/render/WorldDrawable.h"
+#include "engine/render/WorldDrawableComponent.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Tween.h"
@@ -21,7 +21,7 @@ engine::Color Tint(const engine::Node* node);
 }  // namespace look
 
 // A label drawn in the world over a fighter ("TMP/Name", "TMP/Level", a bar's "Text").
-class FighterText : public engine::Component, public engine::render::WorldDrawable {
+class FighterText : public engine::render::WorldDrawableComponent {
   public:
     engine::Color color{1, 1, 1, 1};
     float size = 22;  // pixels of the reference screen
@@ -32,10 +32,7 @@ class FighterText : public engine::Component, public engine::render::WorldDrawab
     const std::string& GetText() const { return text_; }
 
     int SortingOrder() const override { return sortingOrder; }
-    float SortDepth() const override;
     void DrawWorld(engine::render::WorldPainter& painter) override;
-    void OnEnable() override;
-    void OnDisable() override;
 
   private:
     std::string text_;
@@ -43,7 +40,7 @@ class FighterText : public engine::Component, public engine::render::WorldDrawab
 
 // A bar drawn in the world: a value out of a range, with a background behind the fill. Set jumps,
 // MoveTo runs there over a short time. The player's shield bar is a second one behind its HP bar.
-class FighterBar : public engine::Component, public engine::render::WorldDrawable {
+class FighterBar : public engine::render::WorldDrawableComponent {
   public:
     engine::Vec2 size{1.2f, 0.12f};  // world units
     engine::Color fillColor{0.85f, 0.2f, 0.2f, 1};
@@ -62,9 +59,7 @@ class FighterBar : public engine::Component, public engine::render::WorldDrawabl
     float Fraction() const;
 
     int SortingOrder() const override { return sortingOrder; }
-    float SortDepth() const override;
     void DrawWorld(engine::render::WorldPainter& painter) override;
-    void OnEnable() override;
     void OnDisable() override;
 
   private:
