@@ -18,7 +18,7 @@
 #include "game/combat/IDamageSystem.h"
 #include "game/combat/Player.h"
 #include "game/data/IDataModel.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 #include "game/frame/GameBoot.h"
 #include "game/frame/ITimeSystem.h"
 #include "game/frame/Tarnwick.h"

@@ -13,7 +13,7 @@
 #include "engine/scene/Engine.h"
 #include "game/data/IDataModel.h"
 #include "game/data/TableSet.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 #include "game/frame/Tarnwick.h"
 #include "game/scene/GameScene.h"
 

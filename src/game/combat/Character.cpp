@@ -1,14 +1,12 @@
 #include "game/combat/Character.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <unordered_map>
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/FloatingText.h"
+#include "engine/render/SpriteAssets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -22,9 +20,10 @@
 #include "game/data/IDataModel.h"
 #include "game/data/ImageData.h"
 #include "game/data/InventoryItemData.h"
-#include "game/frame/Events.h"
+#include "game/frame/CombatEvents.h"
 #include "game/frame/IColorTool.h"
 #include "game/frame/ITimeSystem.h"
+#include "game/frame/RunEvents.h"
 #include "game/player/IPlayerModel.h"
 #include "game/skills/ISkillSystem.h"
 
@@ -189,25 +188,15 @@ void Character::LoadHands(const std::string& lookName) {
     // Hands are drawn per look ("fighters/hand_<Name>"); a look without its own keeps the template's.
     engine::Engine* e = GetEngine();
     if (!e) return;
-    const std::string address = "fighters/hand_" + lookName;
-    static std::unordered_map<std::string, bool> drawn;
-    const std::filesystem::path file = e->Assets().ContentRoot() / "sprites" / address;
-    auto [it, fresh] = drawn.try_emplace(file.string(), false);
-    if (fresh) {
-        std::error_code ec;
-        it->second = std::filesystem::exists(file.string() + ".svg", ec) ||
-                     std::filesystem::exists(file.string() + ".png", ec);
-    }
-    if (!it->second) return;
     engine::Weak<Character> self(this);
     const std::uint32_t version = lookVersion_;
-    e->Assets().Load<engine::render::Sprite>(address,
-                                             [self, version](std::shared_ptr<engine::render::Sprite> s) {
-                                                 Character* c = self.Get();
-                                                 if (!c || c->lookVersion_ != version || !s) return;
-                                                 look::SetSprite(c->hand_r, s);
-                                                 look::SetSprite(c->hand_L, s);
-                                             });
+    e->Assets().Load<engine::render::OptionalSprite>(
+        "fighters/hand_" + lookName, [self, version](std::shared_ptr<engine::render::OptionalSprite> hand) {
+            Character* c = self.Get();
+            if (!c || c->lookVersion_ != version || !hand || !hand->sprite) return;
+            look::SetSprite(c->hand_r, hand->sprite);
+            look::SetSprite(c->hand_L, hand->sprite);
+        });
 }
 
 void Character::SetHand() {
@@ -486,7 +475,7 @@ engine::Routine Character::PosionLoop() {
         if (!damageSystem) damageSystem = GetSystem<IDamageSystem>();
         if (!playerModel) playerModel = GetModel<IPlayerModel>();
         if (damageSystem)
-            damageSystem->Damage(playerModel ? playerModel->Player : nullptr, this, tick,
+            damageSystem->Damage(playerModel ? playerModel->Player.Get() : nullptr, this, tick,
                                  DamageType::posion_orgin, "毒");
         SendEvent(SomeoneBePosioned{this, posionCount, tick});
         co_await engine::WaitSeconds{1};
@@ -499,7 +488,7 @@ void Character::Die() {
     GetBuff(BuffType::Init, 0);
     currentHP.SetValue(0);
     isAlive = false;
-    GetNode().SetLayerRecursively(15);
+    GetNode().SetLayerRecursively(layers::Dead);
     ChangeActive(CharacterActive::Die);
     ChangePerform(CharacterState::Die);
     if (IsActiveAndEnabled()) StartRoutine(RecycleLoop());

@@ -12,7 +12,9 @@
 #include "engine/scene/Tween.h"
 #include "game/combat/CharacterTypes.h"
 #include "game/combat/CharactorProp.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/OtherObject.h"
+#include "game/data/RuleIds.h"
 #include "kit/ObservableValue.h"
 
 namespace engine {
@@ -78,7 +80,7 @@ class Character : public OtherObject {
     float attackRange = 0;
     float damageDesRate = 0;
     int characterID = 7;
-    int weaponID = 1003;
+    int weaponID = StartWeapon;
     float playerAttackSpeed = 0;
     int rangeSkill = 0;
 

@@ -11,8 +11,9 @@
 #include "game/combat/Player.h"
 #include "game/data/IDataModel.h"
 #include "game/data/SkillData.h"
-#include "game/frame/Events.h"
+#include "game/frame/CombatEvents.h"
 #include "game/frame/ITimeSystem.h"
+#include "game/frame/RunEvents.h"
 #include "game/player/IPlayerModel.h"
 #include "game/skills/ISkillSystem.h"
 
@@ -54,8 +55,7 @@ void DamageSystem::OnInit() {
 }
 
 bool DamageSystem::IsPlayer(const Character* c) const {
-    return c && playerModel_ && playerModel_->Player &&
-           c == static_cast<const Character*>(playerModel_->Player);
+    return c && playerModel_ && c == static_cast<const Character*>(playerModel_->Player.Get());
 }
 
 CharactorProp DamageSystem::PlayerSnapshot() const {

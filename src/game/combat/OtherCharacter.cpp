@@ -14,13 +14,15 @@
 #include "game/data/EnemyData.h"
 #include "game/data/HardLevelData.h"
 #include "game/data/IDataModel.h"
-#include "game/frame/Events.h"
+#include "game/frame/CombatEvents.h"
 #include "game/frame/IColorTool.h"
+#include "game/frame/RunEvents.h"
+#include "game/frame/SkillEvents.h"
 #include "game/gear/IItemSystem.h"
-#include "game/player/IHardLevelSystem.h"
 #include "game/player/IPlayerModel.h"
 #include "game/run/IEnemyPropSystem.h"
 #include "game/run/IEnemySystem.h"
+#include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/skills/ISkillSystem.h"
 
@@ -176,8 +178,9 @@ void OtherCharacter::Setup(EnemyType enemyType, bool storeName) {
 
     if (myType != CharacterType::enemy && isAlive && playerModel) {
         auto& list = playerModel->Survent_Normal;
-        // A pooled companion may still stand in the list from an earlier use.
-        std::erase(list, static_cast<Character*>(this));
+        // A pooled companion may still stand in the list from an earlier use; companions of a scene
+        // that is gone read as empty handles.
+        std::erase_if(list, [this](const engine::Weak<Character>& c) { return !c || c.Get() == this; });
         list.insert(list.begin(), this);
         SendEvent(SummonSomeNormalOneEvent{});
         distanceToPlayer = 1;

@@ -38,10 +38,10 @@ class OtherCharacter : public Character {
     bool inited = false;
 
     // Layers of enemies and companions: own object and "Body", then "Body/AttackArea".
-    static constexpr int kEnemyLayer = 7;
-    static constexpr int kEnemyAttackLayer = 8;
-    static constexpr int kFriendLayer = 9;
-    static constexpr int kFriendAttackLayer = 10;
+    static constexpr int kEnemyLayer = layers::Enemy;
+    static constexpr int kEnemyAttackLayer = layers::EnemyAttack;
+    static constexpr int kFriendLayer = layers::Friend;
+    static constexpr int kFriendAttackLayer = layers::FriendAttack;
     // Where enemies come in, and where a fighter drifting past the player wraps.
     static constexpr float kEnemyStartX = 10;
     static constexpr float kWrapX = -4;

@@ -11,13 +11,16 @@
 #include "game/combat/OtherCharacter.h"
 #include "game/data/EquipmentData.h"
 #include "game/data/IDataModel.h"
-#include "game/frame/Events.h"
+#include "game/frame/CombatEvents.h"
+#include "game/frame/GearEvents.h"
+#include "game/frame/RunEvents.h"
+#include "game/frame/SkillEvents.h"
 #include "game/gear/IEquipmentFunctionSystem.h"
 #include "game/gear/IEquipmentSystem.h"
 #include "game/gear/IPotionSystem.h"
-#include "game/player/IGameContinueSystem.h"
 #include "game/player/IPlayerModel.h"
 #include "game/player/IPlayerSaveModel.h"
+#include "game/run/IGameContinueSystem.h"
 #include "game/skills/ISkillSystem.h"
 
 namespace tarnwick {

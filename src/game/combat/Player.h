@@ -36,9 +36,9 @@ class Player : public Character {
     int hittedThreshold = 0;
 
     // Layers of the living player: its object and body, and its attack area.
-    static constexpr int kLayer = 9;
-    static constexpr int kAttackAreaLayer = 10;
-    static constexpr int kDeadLayer = 15;
+    static constexpr int kLayer = layers::Friend;
+    static constexpr int kAttackAreaLayer = layers::FriendAttack;
+    static constexpr int kDeadLayer = layers::Dead;
 
     void Start() override;
     void FixedUpdate(float dt) override;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/ui/HtmlColor.h"
+#include "game/data/RuleIds.h"
 #include "game/data/TableSet.h"
 
 namespace tarnwick {
@@ -13,27 +14,20 @@ namespace tarnwick {
 namespace {
 
 // Rule-side constants the tables must satisfy.
-constexpr int kMaxHardLevel = 50;
-constexpr int kOmenGroups = 12;  // run saves hold omen lists for groups 0 to 11
 constexpr int kMaxOmenChanges = 10;
 constexpr int kKindsPerShopTab = 8;  // locker and shop have eight tiles per kind
 constexpr int kMaxProfessionBlessings = 4;
-constexpr std::array kOfferedOmenGroups{0, 1, 3, 5, 7};
 constexpr std::array kPlayerBodies{6, 7};
 constexpr int kCompanion = 17;
 constexpr std::array kCodexEnemies{9, 10, 11, 12, 13, 14, 15, 16, 18, 20};
-constexpr std::array kStartingGear{1003, 2001};
+constexpr std::array kStartingGear{StartWeapon, StartArmor};
 constexpr std::array kBodyItems{4001, 4002};
 constexpr std::array kProfessions{0, 1, 2, 11, 12, 13, 21, 22, 23};
 constexpr std::array kProfessionCards{1000, 1001, 1002, 1003, 2000, 2001, 2002, 2003, 3000};
 constexpr std::array kEmblems{1001, 1002, 1011, 1012, 1013, 1021, 1022, 1023};
-constexpr std::array kItemPools{0, 100};
 constexpr int kShopItems = 13;  // the shop sells items 1 to 13
-constexpr int kBookEvent = 12;
-constexpr int kBookHeader = 13;
 constexpr int kRestChoices = 5;
 constexpr int kBlessings = 21;  // blessings 0 to 20; the third window draws from 11 to 19
-constexpr int kStepKinds = 11;
 constexpr int kDamageColours = 8;
 constexpr std::array kFixedColours{1, 100, 101, 102, 202, 401};
 constexpr int kMaxDamageEntries = 4;
@@ -290,9 +284,9 @@ class Checker {
         const std::string at = At<LevelData>(key);
         if (r->EventList.empty()) Problem(at + ".EventList 为空");
         for (int step : r->EventList)
-            if (step < 1 || step > kStepKinds)
-                Problem(at + ".EventList 含有步骤 " + std::to_string(step) + "：步骤种类为 1 到 " +
-                        std::to_string(kStepKinds));
+            if (step < FirstStepKind || step > LastStepKind)
+                Problem(at + ".EventList 含有步骤 " + std::to_string(step) + "：步骤种类为 " +
+                        std::to_string(FirstStepKind) + " 到 " + std::to_string(LastStepKind));
         if (r->Type.empty()) Problem(at + ".Type 为空：战斗无法抽取敌人种类");
         if (r->CountMAX_Special > 0 && r->Type_Special.empty())
             Problem(at + ".Type_Special 为空，但 CountMAX_Special = " + std::to_string(r->CountMAX_Special));
@@ -349,10 +343,10 @@ class Checker {
         std::set<int> bossLevels, checkedRows;
         int longest = 0;
         for (const auto& g : types.dataArray) {
-            if (g.HardLevel_MAX < 0 || g.HardLevel_MAX > kMaxHardLevel)
+            if (g.HardLevel_MAX < 0 || g.HardLevel_MAX > MaxHardLevel)
                 Problem(At<GameTypeData>(g.ID, "HardLevel_MAX") + " = " + std::to_string(g.HardLevel_MAX) +
-                        "：难度最高为 " + std::to_string(kMaxHardLevel));
-            const int maxD = std::clamp(g.HardLevel_MAX, 0, kMaxHardLevel);
+                        "：难度最高为 " + std::to_string(MaxHardLevel));
+            const int maxD = std::clamp(g.HardLevel_MAX, 0, MaxHardLevel);
             for (int d = 0; d <= maxD; ++d) {
                 const std::string why = "游戏类型 " + std::to_string(g.ID) + " 难度 " + std::to_string(d);
                 Need<HardLevelData>(d, why + "：初始生命、法力与篝火倍率");
@@ -383,11 +377,11 @@ class Checker {
 
     void Omens() {
         const auto& omens = Tab<EnemyUpgradeData>();
-        for (int g = 0; g < kOmenGroups; ++g) Need<EnemyUpgradeData>(g, "恶兆组");
+        for (int g = 0; g < EnemyUpgradeGroupCount; ++g) Need<EnemyUpgradeData>(g, "恶兆组");
         for (const auto& r : omens.dataArray) {
-            if (r.ID < 0 || r.ID >= kOmenGroups)
+            if (r.ID < 0 || r.ID >= EnemyUpgradeGroupCount)
                 Problem(At<EnemyUpgradeData>(r.ID) + "：恶兆组只能为 0 到 " +
-                        std::to_string(kOmenGroups - 1) + "（存档只保存这些组）");
+                        std::to_string(EnemyUpgradeGroupCount - 1) + "（存档只保存这些组）");
             if (r.UP_Count < 0 || r.UP_Count > kMaxOmenChanges)
                 Problem(At<EnemyUpgradeData>(r.ID, "UP_Count") + " = " + std::to_string(r.UP_Count) +
                         "：最多 " + std::to_string(kMaxOmenChanges) + " 项");
@@ -397,7 +391,7 @@ class Checker {
                             " 为空，但 UP_Count = " + std::to_string(r.UP_Count));
             if (r.Name_Chinese.empty()) Problem(At<EnemyUpgradeData>(r.ID, "Name_Chinese") + " 为空");
         }
-        for (int g : kOfferedOmenGroups)
+        for (int g : OfferedOmenGroups)
             if (const auto* r = omens.Find(g); r && r->UP_Count < 1)
                 Problem(At<EnemyUpgradeData>(g, "UP_Count") + " 为 0：这一组会在恶兆步骤中出现");
     }
@@ -496,7 +490,7 @@ class Checker {
         const auto& items = Tab<ItemData>();
         for (int id = 1; id <= kShopItems; ++id) Need<ItemData>(id, "商店出售的道具");
         for (int id : kEmblems) Need<ItemData>(id, "职业卡给予的道具");
-        for (int pool : kItemPools) {
+        for (int pool : ItemPools) {
             const bool any = std::any_of(items.dataArray.begin(), items.dataArray.end(),
                                          [&](const ItemDataRow& r) { return r.Quality == pool; });
             if (!any)
@@ -558,8 +552,8 @@ class Checker {
     }
 
     void Book() {
-        Need<GameEventData>(kBookEvent, "奇遇之书的事件");
-        Need<HeaderData>(kBookHeader, "奇遇之书的标题");
+        Need<GameEventData>(BookGameEvent, "奇遇之书的事件");
+        Need<HeaderData>(BookHeader, "奇遇之书的标题");
     }
 
     const TableSet& t_;

@@ -1,13 +1,11 @@
 #include "game/data/DataModel.h"
 
-#include <cassert>
-
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/data/TableList.h"
 #include "game/data/TableReader.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 
 namespace tarnwick {
 
@@ -17,7 +15,6 @@ DataModel::~DataModel() = default;
 
 void DataModel::OnInit() {
     engine::Engine* engine = engine::Engine::Current();
-    assert(engine && "the data model loads through the running engine's asset catalogue");
     if (!engine) {
         errors_.push_back("没有运行中的引擎，表格无法加载");
         engine::log::Error(errors_.back());

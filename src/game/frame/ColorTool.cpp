@@ -10,7 +10,7 @@
 #include "game/data/ColorData.h"
 #include "game/data/IDataModel.h"
 #include "game/data/ImageData.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 
 namespace tarnwick {
 

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "game/data/IDataModel.h"
-#include "game/frame/Events.h"
-#include "game/player/IGameContinueSystem.h"
-#include "game/player/IHardLevelSystem.h"
+#include "game/frame/RunEvents.h"
+#include "game/run/IGameContinueSystem.h"
+#include "game/run/IHardLevelSystem.h"
 #include "game/run/IProcessSystem.h"
 
 namespace tarnwick {
@@ -34,6 +34,8 @@ void GameStartButtom::GameStartNow() {
 
 void GameStartButtom::GameContinue() {
     if (!canClick || !Ready()) return;
+    // A run file the tables cannot hold is set aside, and the player stays home.
+    if (!gameContinueSystem_->TrustSavedRun()) return;
     canClick = false;
     const PlayerSave_inGame& saved = gameContinueSystem_->playerSave_InGame;
     if (processSystem_->GameType != saved.GameType_inGame) processSystem_->GameType = saved.GameType_inGame;

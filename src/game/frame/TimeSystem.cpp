@@ -24,17 +24,24 @@ class TimeSystemUpdateBehaviour : public engine::Component {
 
 void TimeSystem::OnInit() {
     currentSeconds_ = 0;
-    engine::Engine* e = engine::Engine::Current();
-    if (!e) {
+    if (!EnsureDriver())
         engine::log::Error("TimeSystem: no scene is running; delayed tasks will not advance");
-        return;
-    }
-    auto* node = e->CreateNode("TimeSystemUpdateBehaviour");
+}
+
+bool TimeSystem::EnsureDriver() {
+    if (driver_) return true;
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return false;
+    // The system outlives the scene: a scene built anew gets a driver node of its own.
+    engine::Node* node = e->CreateNode("TimeSystemUpdateBehaviour");
     auto* behaviour = node->AddComponent<TimeSystemUpdateBehaviour>();
     behaviour->OnUpdate.push_back([this](float dt) { OnUpdate(dt); });
+    driver_ = node;
+    return true;
 }
 
 void TimeSystem::AddDelayTask(float seconds, std::function<void()> onDelayFinish) {
+    EnsureDriver();
     DelayTask task;
     task.Seconds = seconds;
     task.OnFinish = std::move(onDelayFinish);

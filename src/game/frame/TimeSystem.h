@@ -1,7 +1,12 @@
 #pragma once
 #include <list>
 
+#include "engine/scene/Weak.h"
 #include "game/frame/ITimeSystem.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 namespace tarnwick {
 
@@ -28,6 +33,10 @@ class TimeSystem : public ITimeSystem {
     void OnInit() override;
 
   private:
+    // Makes the node that drives the clock in the current scene where there is none.
+    bool EnsureDriver();
+
+    engine::Weak<engine::Node> driver_;
     // Double precision so the clock neither drifts nor stalls after days of play.
     double currentSeconds_ = 0;
     std::list<DelayTask> mDelayTasks;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Weak.h"
 #include "game/player/PlayerStats.h"
 #include "kit/Architecture.h"
 #include "kit/ObservableValue.h"
@@ -18,7 +19,10 @@ class Player;
 // its positions are the skill-bar slots.
 using SkillEntry = std::map<std::string, int>;
 using SkillList = std::vector<SkillEntry>;
-using CharacterList = std::vector<Character*>;
+// The model lives for the process and the fighters in the scene: it holds them by weak handle, so a
+// scene torn down and built again leaves empty handles, never dangling pointers.
+using PlayerHandle = engine::Weak<Player>;
+using CharacterList = std::vector<engine::Weak<Character>>;
 
 // The player's state during a run. Every stat is public by name (see PlayerStats.h), so callers read,
 // set and subscribe to the observable values themselves.

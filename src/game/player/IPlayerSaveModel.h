@@ -49,6 +49,10 @@ class IPlayerSaveModel : public kit::IModel {
         return record;
     }
 
+    // Moves a file that must not be trusted out of the way, under a new name beside it, with one
+    // error line: "<file> is damaged (<problem>); kept aside as <name>".
+    virtual void KeepAside(std::string_view fileName, std::string_view problem) = 0;
+
     using FieldWalk = std::function<void(RecordVisitor&)>;
     virtual bool WriteRecord(std::string_view fileName, const FieldWalk& fields) = 0;
     virtual LoadOutcome ReadRecord(std::string_view fileName, const FieldWalk& fields) = 0;

@@ -1,13 +1,14 @@
 #include "game/player/PlayerModel.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 #include <type_traits>
 #include <utility>
 
-#include "game/frame/Events.h"
+#include "engine/core/Contract.h"
+#include "game/frame/GearEvents.h"
+#include "game/frame/SkillEvents.h"
 
 namespace tarnwick {
 
@@ -50,7 +51,7 @@ Reset SetPlainTo(T IPlayerModel::*member, const Column<T>& column) {
     if (!column.set) return {};
     if constexpr (std::is_same_v<T, SkillList>) {
         // Through ResetSkill, so that the skill bar and the skill effects hear of it.
-        assert(column.value.empty());
+        TARNWICK_CHECK(column.value.empty(), "a skill list resets only to empty", Reset{});
         return [](IPlayerModel& m) { m.ResetSkill(); };
     } else {
         return [member, v = column.value](IPlayerModel& m) { m.*member = v; };

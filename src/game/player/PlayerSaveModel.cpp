@@ -16,7 +16,9 @@
 #include "game/data/EquipmentData.h"
 #include "game/data/IDataModel.h"
 #include "game/data/InventoryItemData.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
+#include "game/frame/SkillEvents.h"
+#include "game/frame/UIEvents.h"
 #include "game/player/EquipmentKinds.h"
 
 namespace tarnwick {
@@ -287,12 +289,15 @@ LoadOutcome PlayerSaveModel::ReadRecord(std::string_view fileName, const FieldWa
         problem = e.what();
     }
     if (problem.empty()) return LoadOutcome::Loaded;
+    KeepAside(fileName, problem);
+    return LoadOutcome::Damaged;
+}
 
-    const auto aside = engine::files::KeepAside(path);
-    engine::log::Error(std::string(fileName) + " is damaged (" + problem + "); " +
+void PlayerSaveModel::KeepAside(std::string_view fileName, std::string_view problem) {
+    const auto aside = engine::files::KeepAside(engine::files::DataPath(fileName));
+    engine::log::Error(std::string(fileName) + " is damaged (" + std::string(problem) + "); " +
                        (aside.empty() ? std::string("it could not be moved aside")
                                       : "kept aside as " + aside.filename().string()));
-    return LoadOutcome::Damaged;
 }
 
 }  // namespace tarnwick

@@ -18,6 +18,7 @@ class PlayerSaveModel : public IPlayerSaveModel {
     bool SaveGame() override;
     bool WriteRecord(std::string_view fileName, const FieldWalk& fields) override;
     LoadOutcome ReadRecord(std::string_view fileName, const FieldWalk& fields) override;
+    void KeepAside(std::string_view fileName, std::string_view problem) override;
 
   protected:
     void OnInit() override;

@@ -3,21 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/data/RuleIds.h"
 #include "game/player/RecordVisitor.h"
 
 namespace tarnwick {
-
-inline constexpr int MaxHardLevel = 50;
-
-// Starting equipment; also what an equipped ID that names no item of its kind falls back to.
-inline constexpr int StartWeapon = 1003;
-inline constexpr int StartArmor = 2001;
-inline constexpr int StartPotion = 0;
-inline constexpr int StartBody = 6;
-
-inline int ClampHardLevel(int level) {
-    return std::clamp(level, 0, MaxHardLevel);
-}
 
 // Everything that outlives a run ("PlayerSave"); members in file order.
 struct PlayerSave_outGame {

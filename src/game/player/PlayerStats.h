@@ -10,6 +10,9 @@
 //          changes (HP_normal, currentHP, mP at run start; Shield keeps ShieldStayRate percent after
 //          LoseShieldOnBattleEnd was sent)
 //   empty  the list is emptied (the skill list through ResetSkill, so ResetSkillEvent goes out)
+// A one-battle value starts every run at its after-battle value, before the fighter initialises from
+// it: otherwise the first run of a launch would see the constructed value (mana 300 on top of the
+// base) where every later run sees the cleared one.
 
 // clang-format off
 #define TARNWICK_PLAYER_STATS(VALUE, PLAIN)                                                             \
@@ -18,7 +21,7 @@
     VALUE(float,                     GameSpeed,                  1,        keep,   keep)                 \
     VALUE(bool,                      InGame,                     false,    true,   keep)                 \
     PLAIN(bool,                      inBattle,                   false,    false,  false)                \
-    PLAIN(::tarnwick::Player*,       Player,                     nullptr,  keep,   keep)                 \
+    PLAIN(::tarnwick::PlayerHandle,  Player,                     {},       keep,   keep)                 \
     VALUE(std::string,               Name,                       "KVR",    keep,   keep)                 \
     VALUE(bool,                      IsWalking,                  false,    keep,   keep)                 \
     VALUE(bool,                      CanMove,                    true,     true,   keep)                 \
@@ -58,7 +61,7 @@
     VALUE(bool,  damage_threshold,                               false,    keep,   false)                \
     /* mana and skill cost */                                                                            \
     VALUE(float, mP,                                             300,      byRun,  keep)                 \
-    VALUE(float, mP_oneBattle,                                   300,      keep,   0)                    \
+    VALUE(float, mP_oneBattle,                                   300,      0,      0)                    \
     VALUE(float, mP_rate,                                        100,      100,    keep)                 \
     VALUE(float, currentMP,                                      50,       keep,   keep)                 \
     VALUE(float, mp_BattleRestore_rate,                          0,        0,      keep)                 \
@@ -80,8 +83,8 @@
     VALUE(float, atk_Rate_OneBattle,                             0,        0,      0)                    \
     VALUE(int,   apTurnAtk_Rate,                                 0,        0,      keep)                 \
     VALUE(float, atk_PlusDamage_HPRate,                          0,        0,      keep)                 \
-    VALUE(float, atk_PlusDamage_HPRate_oneBattle,                0,        keep,   0)                    \
-    VALUE(float, atk_PlusDamage_HPRate_withShieldRate_oneBattle, 100,      keep,   100)                  \
+    VALUE(float, atk_PlusDamage_HPRate_oneBattle,                0,        0,      0)                    \
+    VALUE(float, atk_PlusDamage_HPRate_withShieldRate_oneBattle, 100,      100,    100)                  \
     VALUE(int,   attackTimes,                                    1,        1,      keep)                 \
     VALUE(float, attackDamage_Rate,                              100,      100,    keep)                 \
     VALUE(float, attackDamage_Rate_Rate,                         100,      100,    keep)                 \
@@ -91,7 +94,7 @@
     VALUE(float, attackSpeed_Range_OneBattle,                    0,        0,      0)                    \
     VALUE(float, critRate,                                       0,        5,      keep)                 \
     VALUE(float, critRate_OneAttack,                             0,        keep,   0)                    \
-    VALUE(float, critRate_OneBattle,                             0,        keep,   0)                    \
+    VALUE(float, critRate_OneBattle,                             0,        0,      0)                    \
     VALUE(int,   critDamage,                                     150,      200,    keep)                 \
     VALUE(int,   critDamage_OneBattle,                           0,        0,      0)                    \
     VALUE(float, steal,                                          0,        0,      keep)                 \

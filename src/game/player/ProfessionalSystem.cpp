@@ -1,6 +1,6 @@
 #include "game/player/ProfessionalSystem.h"
 
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 
 namespace tarnwick {
 

@@ -2,11 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "game/data/RuleIds.h"
 #include "game/player/RecordVisitor.h"
 
 namespace tarnwick {
-
-inline constexpr int EnemyUpgradeGroupCount = 12;
 
 // The saved state of an unfinished run ("SaveDataInGame"); members in file order.
 struct PlayerSave_inGame {
@@ -30,7 +29,7 @@ struct PlayerSave_inGame {
     int restRefreshTime_inGame = 0;
     float PassAward_HP = 0;
     float PassAward_MP = 0;
-    std::vector<int> equipments_inGame{1003, 2001, 6};
+    std::vector<int> equipments_inGame{StartWeapon, StartArmor, StartBody};
     std::vector<int> Potion_inGame;
     std::vector<int> skillID_inGame;
     std::vector<int> skillLevel_inGame;

@@ -1,7 +1,7 @@
 #include "game/run/BattleSystem.h"
 
 #include "game/combat/CombatMath.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 #include "game/player/IPlayerModel.h"
 #include "game/player/IPlayerSaveModel.h"
 

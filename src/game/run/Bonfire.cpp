@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 #include "game/player/IPlayerModel.h"
 #include "game/run/IGameEventSystem.h"
 #include "game/run/IProcessSystem.h"
@@ -69,7 +69,7 @@ void Bonfire::Open(int type, bool isContinue) {
         return;
     }
     const char* path = WindowPath(type);
-    engine::Component* ui = gameEventSystem_ ? gameEventSystem_->mainUI : nullptr;
+    engine::Component* ui = gameEventSystem_ ? gameEventSystem_->mainUI.Get() : nullptr;
     engine::Node* window = path && ui ? ui->GetNode().Find(path) : nullptr;
     if (!window) {
         engine::log::Error(std::string("map object: the window ") + (path ? path : "?") +

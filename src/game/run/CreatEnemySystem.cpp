@@ -12,7 +12,7 @@
 #include "game/data/GameTypeData.h"
 #include "game/data/HardLevelData.h"
 #include "game/data/IDataModel.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 #include "game/player/IPlayerModel.h"
 #include "game/run/IEnemyUpgradeSystem.h"
 #include "game/run/IProcessSystem.h"
@@ -29,8 +29,7 @@ bool NeverHealed(int enemyID) {
 }  // namespace
 
 void CreatEnemySystem::OnInit() {
-    if (engine::Engine* e = engine::Engine::Current()) groundLevel_ = e->FindWithTag("GroundLevel");
-    if (!groundLevel_) engine::log::Error("no node is tagged \"GroundLevel\"; fighters cannot be placed");
+    if (!GroundLevel()) engine::log::Error("no node is tagged \"GroundLevel\"; fighters cannot be placed");
     playerModel_ = GetModel<IPlayerModel>();
     processSystem_ = GetSystem<IProcessSystem>();
     enemyUpgradeSystem_ = GetSystem<IEnemyUpgradeSystem>();
@@ -52,16 +51,23 @@ void CreatEnemySystem::OnInit() {
     });
 }
 
+engine::Node* CreatEnemySystem::GroundLevel() {
+    if (!groundLevel_)
+        if (engine::Engine* e = engine::Engine::Current()) groundLevel_ = e->FindWithTag("GroundLevel");
+    return groundLevel_.Get();
+}
+
 Character* CreatEnemySystem::TakeFighter(int characterType) {
     const engine::NodeTemplate* tmpl = (characterType == 1 ? friendTemplate_ : enemyTemplate_).get();
     engine::Engine* e = engine::Engine::Current();
-    if (!tmpl || !groundLevel_ || !e) {
+    engine::Node* ground = GroundLevel();
+    if (!tmpl || !ground || !e) {
         engine::log::Error("fighter template " + std::to_string(characterType == 1 ? 1 : 0) +
                            " or the ground is missing; no fighter made");
         return nullptr;
     }
     auto& pool = e->Module<engine::ObjectPool>();
-    engine::Node* node = pool.Take(*tmpl, *groundLevel_);
+    engine::Node* node = pool.Take(*tmpl, *ground);
     if (!node) return nullptr;
     auto* fighter = node->GetComponent<Character>();
     if (!fighter) {

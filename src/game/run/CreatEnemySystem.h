@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/scene/Weak.h"
 #include "game/run/ICreatEnemySystem.h"
 
 namespace engine {
@@ -32,7 +33,10 @@ class CreatEnemySystem : public ICreatEnemySystem {
     // nullptr after a line saying why.
     Character* TakeFighter(int characterType);
 
-    engine::Node* groundLevel_ = nullptr;
+    // The ground of the current scene, found again once a scene built anew has replaced it.
+    engine::Node* GroundLevel();
+
+    engine::Weak<engine::Node> groundLevel_;
     IPlayerModel* playerModel_ = nullptr;
     IProcessSystem* processSystem_ = nullptr;
     IEnemyUpgradeSystem* enemyUpgradeSystem_ = nullptr;

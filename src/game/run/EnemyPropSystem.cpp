@@ -1,12 +1,17 @@
 #include "game/run/EnemyPropSystem.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 #include "game/combat/CombatMath.h"
 #include "game/data/EnemyLevelData.h"
 #include "game/data/GameTypeData.h"
 #include "game/data/HardLevelData.h"
 #include "game/data/IDataModel.h"
-#include "game/frame/Events.h"
-#include "game/player/IHardLevelSystem.h"
+#include "game/frame/RunEvents.h"
+#include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/run/IProcessSystem.h"
 
@@ -33,11 +38,26 @@ int EnemyPropSystem::DifficultyKey(Offset offset) const {
     return d + (offset == Offset::FirstHardLevel ? g->FirstHardLevel : g->FirstEnemyID);
 }
 
-float EnemyPropSystem::Growth(float growth, int level) const {
-    const float l = static_cast<float>(level);
+int EnemyPropSystem::Grown(int base, float growth, int level) {
     // A level of -60 would divide by zero; no run gets there, bad data may.
-    if (level + 60 == 0) return 1.f;
-    return growth * l / (l + 60.f) / 100.f + 1.f;
+    if (level + 60 == 0 || !std::isfinite(growth)) return base;
+    constexpr std::int64_t kPlaces = 10000;
+    const double scaled = static_cast<double>(growth) * kPlaces;
+    const bool representable = std::abs(scaled) < 1e15;
+    const std::int64_t g = representable ? std::llround(scaled) : 0;
+    // value = base * ((level + 60) * 100 * kPlaces + g * level) / ((level + 60) * 100 * kPlaces)
+    const std::int64_t den = static_cast<std::int64_t>(level + 60) * 100 * kPlaces;
+    std::int64_t gl = 0, factor = 0, num = 0;
+    if (!representable || __builtin_mul_overflow(g, static_cast<std::int64_t>(level), &gl) ||
+        __builtin_add_overflow(den, gl, &factor) ||
+        __builtin_mul_overflow(factor, static_cast<std::int64_t>(base), &num)) {
+        // Only absurd table values get here; the nearest int is all that is left to give.
+        const double v = base * (static_cast<double>(growth) * level / (level + 60) / 100 + 1);
+        if (!(v < static_cast<double>(INT_MAX))) return v > 0 ? INT_MAX : 0;
+        return v <= static_cast<double>(INT_MIN) ? INT_MIN : static_cast<int>(v);
+    }
+    const std::int64_t v = num / den;  // truncates toward zero, as the cast of the formula does
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
 }
 
 const EnemyLevelDataRow* EnemyPropSystem::Row(int enemyPropID) const {
@@ -50,7 +70,7 @@ int EnemyPropSystem::GetATK(int enemyPropID, int) const {
     const HardLevelDataRow* h =
         hardLevelData_ ? hardLevelData_->GetValue(DifficultyKey(Offset::FirstHardLevel)) : nullptr;
     const int level = levelSystem_ ? levelSystem_->Level.Value() : 0;
-    return combat::Trunc(Growth(h ? h->Grow_atk : 0.f, level) * static_cast<float>(row->Atk));
+    return Grown(row->Atk, h ? h->Grow_atk : 0.f, level);
 }
 
 // Health grows with the difficulty row found with FirstEnemyID, not FirstHardLevel as attack does.
@@ -60,7 +80,7 @@ int EnemyPropSystem::GetHP(int enemyPropID, int) const {
     const HardLevelDataRow* h =
         hardLevelData_ ? hardLevelData_->GetValue(DifficultyKey(Offset::FirstEnemyID)) : nullptr;
     const int level = levelSystem_ ? levelSystem_->Level.Value() : 0;
-    return combat::Trunc(Growth(h ? h->Grow_coe : 0.f, level) * static_cast<float>(row->HP));
+    return Grown(row->HP, h ? h->Grow_coe : 0.f, level);
 }
 
 int EnemyPropSystem::GetDEF(int enemyPropID, int) const {

@@ -18,13 +18,17 @@ class EnemyPropSystem : public IEnemyPropSystem {
     int GetDEF(int enemyPropID, int enemyID) const override;
     int GetLevel(int enemyPropID) const override;
 
+    // base * (growth * level / (level + 60) / 100 + 1), truncated toward zero, computed exactly:
+    // growth (a table decimal, kept to four places) and the level make a fraction of integers, so
+    // no cell lands one below the formula as float or double rounding would make some.
+    static int Grown(int base, float growth, int level);
+
   protected:
     void OnInit() override;
 
   private:
     enum class Offset { FirstHardLevel, FirstEnemyID };
     // 1 + growth × L / (L + 60) / 100, with the growth of the difficulty row found with that offset.
-    float Growth(float growth, int level) const;
     int DifficultyKey(Offset offset) const;
     const EnemyLevelDataRow* Row(int enemyPropID) const;
 

@@ -9,16 +9,15 @@
 #include "game/data/EnemyData.h"
 #include "game/data/EnemyUpgradeData.h"
 #include "game/data/IDataModel.h"
-#include "game/frame/Events.h"
-#include "game/player/IGameContinueSystem.h"
+#include "game/data/RuleIds.h"
+#include "game/frame/RunEvents.h"
 #include "game/run/IEnemyPropSystem.h"
+#include "game/run/IGameContinueSystem.h"
 
 namespace tarnwick {
 
 namespace {
 
-// Only these groups are ever offered, in this order.
-constexpr std::array<int, 5> kOfferedGroups{0, 1, 3, 5, 7};
 constexpr int kOfferSize = 3;
 // Each offered omen is one of this many lowest untaken indices of its group.
 constexpr int kLowestIndices = 3;
@@ -145,7 +144,7 @@ std::vector<EnemyUpgradeChoice> EnemyUpgradeSystem::GetSomeUpgradeChoose() {
     upgradesCanWillGet.clear();
     upgradesWillGet.clear();
     std::vector<int> candidates;
-    for (int group : kOfferedGroups) {
+    for (int group : OfferedOmenGroups) {
         auto all = allUpgrades.find(group);
         if (all == allUpgrades.end()) continue;
         std::vector<int> left = all->second;

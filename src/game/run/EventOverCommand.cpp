@@ -1,6 +1,6 @@
 #include "game/run/EventOverCommand.h"
 
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 #include "game/player/IPlayerModel.h"
 
 namespace tarnwick {

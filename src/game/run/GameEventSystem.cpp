@@ -5,8 +5,8 @@
 #include "engine/scene/Engine.h"
 #include "game/data/EventData.h"
 #include "game/data/IDataModel.h"
-#include "game/frame/Events.h"
 #include "game/frame/ITimeSystem.h"
+#include "game/frame/RunEvents.h"
 #include "game/player/IPlayerModel.h"
 #include "game/run/Bonfire.h"
 #include "game/run/Test_CreatEnemy.h"
@@ -19,8 +19,6 @@ constexpr int kEventKinds = 5;
 }  // namespace
 
 void GameEventSystem::OnInit() {
-    engine::Engine* e = engine::Engine::Current();
-    if (e) creatEnemyMgr_ = e->Find("GameControllerMgr");
     playerModel_ = GetModel<IPlayerModel>();
     timeSystem_ = GetSystem<ITimeSystem>();
     dataModel_ = GetModel<IDataModel>();
@@ -28,17 +26,23 @@ void GameEventSystem::OnInit() {
     RegisterEvent<DataAlready>(
         [this](DataAlready) { eventData_ = dataModel_ ? dataModel_->eventData() : nullptr; });
     RegisterEvent<BattleStartEvent>([this](BattleStartEvent) { CreatEnemy(); });
-    if (e) {
-        bonfire = e->Find("Game/GroundLevel/bonfire");
-        statue = e->Find("Game/GroundLevel/statue");
-    }
+    FindSceneNodes();
     if (!creatEnemyMgr_ || !bonfire || !statue)
         engine::log::Error(
             "map events: \"GameControllerMgr\", \"Game/GroundLevel/bonfire\" or "
             "\"Game/GroundLevel/statue\" is missing from the scene");
 }
 
+void GameEventSystem::FindSceneNodes() {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    if (!creatEnemyMgr_) creatEnemyMgr_ = e->Find("GameControllerMgr");
+    if (!bonfire) bonfire = e->Find("Game/GroundLevel/bonfire");
+    if (!statue) statue = e->Find("Game/GroundLevel/statue");
+}
+
 void GameEventSystem::CreatEnemy() {
+    FindSceneNodes();
     auto* spawner = creatEnemyMgr_ ? creatEnemyMgr_->GetComponent<Test_CreatEnemy>() : nullptr;
     if (!spawner) {
         engine::log::Error(
@@ -56,18 +60,20 @@ void GameEventSystem::Approach(engine::Node* object, int type, bool isContinue) 
 
 void GameEventSystem::GetRest() {
     SendEvent(GetRestEvent{});
+    FindSceneNodes();
     if (!bonfire) return;
     // Off and on again: a bonfire still in sight from the last rest starts over.
     bonfire->SetActive(false);
     bonfire->SetActive(true);
-    Approach(bonfire, 0, false);
+    Approach(bonfire.Get(), 0, false);
 }
 
 void GameEventSystem::PlaceStatue(int type, bool isContinue) {
+    FindSceneNodes();
     if (bonfire) bonfire->SetActive(false);
     if (!statue) return;
     statue->SetActive(true);
-    Approach(statue, type, isContinue);
+    Approach(statue.Get(), type, isContinue);
 }
 
 void GameEventSystem::GetPray() {

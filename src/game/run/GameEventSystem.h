@@ -31,7 +31,10 @@ class GameEventSystem : public IGameEventSystem {
     void PlaceStatue(int type, bool isContinue);
     static void Approach(engine::Node* object, int type, bool isContinue);
 
-    engine::Node* creatEnemyMgr_ = nullptr;
+    // Finds the map objects and the spawner of the current scene where a handle is empty.
+    void FindSceneNodes();
+
+    engine::Weak<engine::Node> creatEnemyMgr_;
     IPlayerModel* playerModel_ = nullptr;
     ITimeSystem* timeSystem_ = nullptr;
     IDataModel* dataModel_ = nullptr;

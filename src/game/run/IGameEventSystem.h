@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Weak.h"
 #include "kit/Architecture.h"
 
 namespace engine {
@@ -17,14 +18,16 @@ class IGameEventSystem : public kit::ISystem {
   public:
     // Never placed; kept for the map objects that may come.
     class Merchant* merchant = nullptr;
-    // "Game/GroundLevel/bonfire" and "Game/GroundLevel/statue", found when the system initialises.
-    engine::Node* bonfire = nullptr;
-    engine::Node* statue = nullptr;
+    // "Game/GroundLevel/bonfire" and "Game/GroundLevel/statue", found when the system initialises
+    // and again whenever a scene built anew has replaced them. The system outlives the scene, so
+    // every scene object it keeps is a weak handle.
+    engine::Weak<engine::Node> bonfire;
+    engine::Weak<engine::Node> statue;
     // Set by the ground-level marker when it first becomes active.
-    class GroundLevel* groundLevel = nullptr;
+    engine::Weak<class GroundLevel> groundLevel;
     // The interface root, handed over at every run start; the map objects open its rest and
     // blessing windows ("Game/RestWindow", "Game/UpgradeWindow", "Game/UpgradeWindow2" below it).
-    engine::Component* mainUI = nullptr;
+    engine::Weak<engine::Component> mainUI;
 
     // A map-event kind 1 to 5 drawn by the weights of card rows 1 to 5.
     virtual int GetAGameEvent() = 0;

@@ -1,23 +1,27 @@
 #include "game/run/ProcessSystem.h"
 
-#include <cassert>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Contract.h"
 #include "engine/core/Log.h"
 #include "game/combat/CombatMath.h"
 #include "game/data/GameTypeData.h"
 #include "game/data/HardLevelData.h"
 #include "game/data/IDataModel.h"
 #include "game/data/LevelData.h"
-#include "game/frame/Events.h"
+#include "game/data/RuleIds.h"
+#include "game/frame/CombatEvents.h"
+#include "game/frame/GearEvents.h"
 #include "game/frame/ITimeSystem.h"
-#include "game/player/IGameContinueSystem.h"
-#include "game/player/IHardLevelSystem.h"
+#include "game/frame/RunEvents.h"
+#include "game/frame/SkillEvents.h"
 #include "game/player/IPlayerModel.h"
 #include "game/player/IPlayerSaveModel.h"
 #include "game/player/IProfessionalSystem.h"
+#include "game/run/IGameContinueSystem.h"
 #include "game/run/IGameEventSystem.h"
+#include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/run/RunCalls.h"
 #include "game/skills/ISkillSystem.h"
@@ -44,7 +48,9 @@ void ProcessSystem::OnInit() {
     timeSystem_ = GetSystem<ITimeSystem>();
     playerSaveModel_ = GetModel<IPlayerSaveModel>();
     gameContinueSystem_ = GetSystem<IGameContinueSystem>();
-    assert(playerModel_ && levelSystem_ && timeSystem_);
+    // Without these the run cannot be walked; no handler is registered, so nothing reaches them.
+    TARNWICK_CHECK(playerModel_ && levelSystem_ && timeSystem_,
+                   "the run flow needs the player, level and time");
 
     RegisterEvent<BattleStartEvent>([this](BattleStartEvent) { OnBattleStart(); });
     RegisterEvent<BattleEndEvent>([this](BattleEndEvent) { OnBattleEnd(); });
@@ -211,38 +217,38 @@ void ProcessSystem::RunStep(int kind, bool isContinue) {
         if (!saved || (saved->*member).empty()) return nullptr;
         return &(saved->*member);
     };
-    switch (kind) {
-        case 1:
+    switch (static_cast<StepKind>(kind)) {
+        case StepKind::Battle:
             SendEvent(BattleStartEvent{});
             break;
-        case 2:
+        case StepKind::ChooseSkill:
             SendEvent(ChooseSkillEvent{false, list(&WillGet_inGame::skill_willGet)});
             break;
-        case 3:
-            SendEvent(GetItemReward{0, list(&WillGet_inGame::item_willGet)});
+        case StepKind::ItemReward:
+            SendEvent(GetItemReward{NormalItemPool, list(&WillGet_inGame::item_willGet)});
             break;
-        case 4:
-            SendEvent(GetItemReward{100, list(&WillGet_inGame::item_willGet)});
+        case StepKind::BossItemReward:
+            SendEvent(GetItemReward{BossItemPool, list(&WillGet_inGame::item_willGet)});
             break;
-        case 5:
+        case StepKind::Rest:
             if (gameEventSystem_) gameEventSystem_->GetRest();
             break;
-        case 6:
+        case StepKind::ExchangeProfession:
             SendEvent(ExchangeProfess{});
             break;
-        case 7:
+        case StepKind::Pray:
             if (gameEventSystem_) gameEventSystem_->GetPray();
             break;
-        case 8:
+        case StepKind::Pray2:
             if (gameEventSystem_) gameEventSystem_->GetPray2();
             break;
-        case 9:
+        case StepKind::Pray3:
             if (gameEventSystem_) gameEventSystem_->GetPray3(isContinue);
             break;
-        case 10:
+        case StepKind::NormalCard:
             SendEvent(GetNormalCard{list(&WillGet_inGame::card_willGet)});
             break;
-        case 11:
+        case StepKind::EnemyUpgrades:
             SendEvent(GetEnemyUpgrades{});
             break;
         default:

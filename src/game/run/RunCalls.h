@@ -15,7 +15,7 @@ namespace tarnwick::runcall {
 
 // The player's fighter as a Character, or nullptr while there is none in the scene.
 inline Character* PlayerFighter(IPlayerModel* model) {
-    return model && model->Player ? static_cast<Character*>(model->Player) : nullptr;
+    return model ? static_cast<Character*>(model->Player.Get()) : nullptr;
 }
 
 // A scene without a player's fighter counts as a living player.

@@ -6,12 +6,12 @@
 
 #include "engine/scene/Engine.h"
 #include "game/data/IDataModel.h"
-#include "game/frame/Events.h"
 #include "game/frame/GameStartButtom.h"
+#include "game/frame/RunEvents.h"
 #include "game/frame/Tarnwick.h"
-#include "game/player/IGameContinueSystem.h"
-#include "game/player/IHardLevelSystem.h"
 #include "game/player/IPlayerModel.h"
+#include "game/run/IGameContinueSystem.h"
+#include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/run/IProcessSystem.h"
 
@@ -49,6 +49,10 @@ void RunAutostart::After(engine::Engine& engine) {
     if (request_.continueRun) {
         if (!save->HasSavedRun() || !save->playerSave_InGame.hasInGameFile) {
             report_ = "没有可以继续的对局 (no saved run to continue)";
+            return;
+        }
+        if (!save->TrustSavedRun()) {
+            report_ = "存档无法继续，已另存 (the saved run cannot be continued; kept aside)";
             return;
         }
         button_->GameContinue();

@@ -12,7 +12,7 @@
 #include "game/data/GameEventData.h"
 #include "game/data/HeaderData.h"
 #include "game/data/IDataModel.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 
 namespace tarnwick {
 

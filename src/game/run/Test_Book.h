@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/Routine.h"
+#include "game/data/RuleIds.h"
 #include "game/frame/IControllerExtension.h"
 
 namespace engine {
@@ -29,11 +30,11 @@ class Test_Book : public IControllerExtension {
     engine::Node* Choose_1 = nullptr;
     engine::Node* Choose_2 = nullptr;
     // The GameEventData row shown.
-    int gameEventID = 12;
+    int gameEventID = BookGameEvent;
 
     static constexpr float OpenHeight = 1.f;
     static constexpr float ClosedHeight = -15.f;
-    static constexpr int HeaderID = 13;
+    static constexpr int HeaderID = BookHeader;
 
     void Start() override;
     // Presses of the two choices.

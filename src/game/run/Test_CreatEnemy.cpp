@@ -9,10 +9,10 @@
 #include "game/data/HardLevelData.h"
 #include "game/data/IDataModel.h"
 #include "game/data/LevelData.h"
-#include "game/player/IHardLevelSystem.h"
 #include "game/player/IPlayerModel.h"
 #include "game/run/ICreatEnemySystem.h"
 #include "game/run/IEnemySystem.h"
+#include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/run/IProcessSystem.h"
 

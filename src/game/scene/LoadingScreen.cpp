@@ -12,7 +12,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
 #include "game/data/IDataModel.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 
 namespace tarnwick {
 

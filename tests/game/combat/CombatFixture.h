@@ -29,10 +29,10 @@
 #include "game/data/ImageData.h"
 #include "game/data/InventoryItemData.h"
 #include "game/data/SkillData.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 #include "game/frame/Tarnwick.h"
-#include "game/player/IGameContinueSystem.h"
 #include "game/player/IPlayerModel.h"
+#include "game/run/IGameContinueSystem.h"
 #include "game/skills/ISkillSystem.h"
 #include "support/GameTestFixture.h"
 

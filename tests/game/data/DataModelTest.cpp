@@ -13,7 +13,7 @@
 #include "game/data/DataModel.h"
 #include "game/data/TableReader.h"
 #include "game/data/TableTestSupport.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 #include "support/GameTestFixture.h"
 
 namespace tarnwick {

@@ -7,11 +7,11 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/KeyValueStore.h"
-#include "game/frame/Events.h"
-#include "game/player/HardLevelSystem.h"
+#include "game/frame/RunEvents.h"
 #include "game/player/PlayerSaveModel.h"
 #include "game/player/ProfessionalSystem.h"
 #include "game/player/StatSystem.h"
+#include "game/run/HardLevelSystem.h"
 #include "game/run/IProcessSystem.h"
 
 namespace tarnwick {

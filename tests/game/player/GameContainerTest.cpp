@@ -8,9 +8,9 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/scene/Engine.h"
 #include "game/frame/Tarnwick.h"
-#include "game/player/IHardLevelSystem.h"
 #include "game/player/IPlayerModel.h"
 #include "game/player/IPlayerSaveModel.h"
+#include "game/run/IHardLevelSystem.h"
 #include "game/run/IProcessSystem.h"
 
 namespace tarnwick {

@@ -8,7 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/frame/Events.h"
+#include "game/frame/GearEvents.h"
+#include "game/frame/SkillEvents.h"
 #include "game/player/PlayerModel.h"
 
 namespace tarnwick {
@@ -58,7 +59,7 @@ TEST_F(PlayerModelTest, ConstructorValuesMatchTheStatTable) {
     EXPECT_EQ(p->RestPoint.Value(), 2);
     EXPECT_TRUE(p->canDie);
     EXPECT_FALSE(p->inBattle);
-    EXPECT_EQ(p->Player, nullptr);
+    EXPECT_FALSE(p->Player);
     // Out of battle at construction: (300 + 300) x 100 / 100.
     EXPECT_FLOAT_EQ(p->MP(), 600);
 }

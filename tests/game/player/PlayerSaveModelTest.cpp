@@ -17,7 +17,9 @@
 #include "game/data/DataModel.h"
 #include "game/data/EquipmentData.h"
 #include "game/data/InventoryItemData.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
+#include "game/frame/SkillEvents.h"
+#include "game/frame/UIEvents.h"
 #include "game/player/EquipmentKinds.h"
 #include "game/player/PlayerSaveModel.h"
 

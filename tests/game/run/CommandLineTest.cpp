@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/frame/Events.h"
-#include "game/player/IHardLevelSystem.h"
+#include "game/frame/RunEvents.h"
 #include "game/player/IPlayerSaveModel.h"
+#include "game/run/IHardLevelSystem.h"
 #include "game/run/RunCommandLine.h"
 #include "game/run/RunTestFixture.h"
 

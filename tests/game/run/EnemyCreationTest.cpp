@@ -7,12 +7,14 @@
 
 #include "game/combat/Character.h"
 #include "game/combat/Player.h"
-#include "game/frame/Events.h"
-#include "game/player/IHardLevelSystem.h"
+#include "game/data/TableSet.h"
+#include "game/frame/RunEvents.h"
 #include "game/player/IPlayerSaveModel.h"
+#include "game/run/EnemyPropSystem.h"
 #include "game/run/IBattleSystem.h"
 #include "game/run/ICreatEnemySystem.h"
 #include "game/run/IEnemyPropSystem.h"
+#include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/run/RunTestFixture.h"
 
@@ -40,7 +42,7 @@ class SpawnerTest : public RunTest {
         battleStart = Now();
     }
     void Kill(int n = 1) { Enemies()->EnemyCount = Enemies()->EnemyCount.Value() - n; }
-    Character* Fighter() { return static_cast<Character*>(Model()->Player); }
+    Character* Fighter() { return static_cast<Character*>(Model()->Player.Get()); }
 
     SpawnSpy* spy = nullptr;
     std::shared_ptr<std::vector<BattleStartEvent>> starts;
@@ -250,7 +252,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StrengthCase{0, 0, 20, 6, 60, 600, 6, 6},  // no growth at row 0
                       StrengthCase{1, 0, 20, 6, 67, 750, 6, 6},  // rows 20 and 40: 1.125, 1.25
                       StrengthCase{1, 1, 40, 6, 72, 840, 6, 6},  // rows 21 and 41: 1.2, 1.4
-                      StrengthCase{1, 0, 20, 42, 1125, 12500, 100, 2}));
+                      StrengthCase{1, 0, 20, 42, 1125, 12500, 100, 2},
+                      // Exact cells that float (852) and double (503) arithmetic get one below.
+                      StrengthCase{0, 1, 23, 15, 35, 853, 24, 15},
+                      StrengthCase{0, 2, 10, 10, 23, 504, 17, 10}));
+
+// Every cell of the shipped tables against the truncation of the exact fraction: q is the value
+// exactly when q * D <= N < (q + 1) * D, with N / D the formula over whole numbers.
+TEST(EnemyGrowthTest, EveryTableCellIsTheFormulasExactValue) {
+    std::vector<std::string> problems;
+    const TableSet t = LoadTableSet(TARNWICK_SOURCE_CONTENT, problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    int cells = 0;
+    for (const auto& h : t.Get<HardLevelData>()->dataArray) {
+        for (const float growth : {h.Grow_atk, h.Grow_coe}) {
+            const auto g = static_cast<std::int64_t>(growth);
+            ASSERT_EQ(static_cast<float>(g), growth)
+                << "difficulty row " << h.HardLevel << " grows by a fraction";
+            for (int level = 1; level <= 41; ++level) {
+                const std::int64_t d = (level + 60) * 100;
+                for (const auto& e : t.Get<EnemyLevelData>()->dataArray) {
+                    for (const int base : {e.Atk, e.HP}) {
+                        const std::int64_t n = base * (d + g * level);
+                        const std::int64_t q = EnemyPropSystem::Grown(base, growth, level);
+                        ASSERT_TRUE(q * d <= n && n < (q + 1) * d)
+                            << "difficulty row " << h.HardLevel << " level " << level << " base " << base
+                            << " gives " << q;
+                        ++cells;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(cells, 0);
+}
 
 class FactoryTest : public RunTest {
   protected:

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 #include "game/run/IEnemyPropSystem.h"
 #include "game/run/RunTestFixture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TypingText.h"
-#include "game/frame/Events.h"
+#include "game/frame/RunEvents.h"
 #include "game/run/Bonfire.h"
 #include "game/run/EventOverCommand.h"
 #include "game/run/IGameEventSystem.h"
@@ -45,8 +45,8 @@ class MapEventTest : public RunTest {
         events_->mainUI = ui_;
     }
     engine::Node* Window(const char* name) { return ui_->GetNode().Find(std::string("Game/") + name); }
-    engine::Node* Bonfire() { return events_->bonfire; }
-    engine::Node* Statue() { return events_->statue; }
+    engine::Node* Bonfire() { return events_->bonfire.Get(); }
+    engine::Node* Statue() { return events_->statue.Get(); }
 
     IGameEventSystem* events_ = nullptr;
     FakeInterfaceRoot* ui_ = nullptr;

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/frame/Events.h"
-#include "game/player/IHardLevelSystem.h"
+#include "game/frame/CombatEvents.h"
+#include "game/frame/RunEvents.h"
+#include "game/frame/SkillEvents.h"
+#include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/run/RunTestFixture.h"
 
@@ -204,6 +206,24 @@ TEST_F(ProcessSystemTest, TheResetClearsTheLastRunAndEndsAndStartsABattle) {
     // The run-start values clear the shield before the battle end announces it.
     ASSERT_EQ(shields->size(), 1u);
     EXPECT_EQ(shields->front().shield, 0);
+}
+
+// The first run of a launch once read the constructed one-battle mana (300 on top of the base):
+// the bar showed 600/600 and the first cast was free. Every run starts as the second one does.
+TEST_F(ProcessSystemTest, TheFirstRunOfALaunchStartsWithTheManaOfEveryLaterRun) {
+    BootRun();
+    Prepare();
+    IPlayerModel& p = *Model();
+    float start[2] = {}, full[2] = {};
+    for (int run = 0; run < 2; ++run) {
+        Process()->StartOneGame(false);
+        start[run] = p.currentMP.Value();
+        full[run] = p.MP();
+        LeaveFromEndPanel();
+    }
+    EXPECT_FLOAT_EQ(start[0], start[1]);
+    EXPECT_FLOAT_EQ(full[0], full[1]);
+    EXPECT_FLOAT_EQ(start[0], p.mP.Value());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "game/combat/Character.h"
 #include "game/combat/Player.h"
-#include "game/frame/Events.h"
+#include "game/frame/CombatEvents.h"
 #include "game/player/IPlayerModel.h"
 #include "game/run/RunTestFixture.h"
 

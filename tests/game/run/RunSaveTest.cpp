@@ -6,10 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "game/combat/Player.h"
-#include "game/frame/Events.h"
+#include "game/frame/CombatEvents.h"
 #include "game/frame/GameStartButtom.h"
-#include "game/player/IHardLevelSystem.h"
+#include "game/frame/RunEvents.h"
+#include "game/frame/SkillEvents.h"
 #include "game/player/IPlayerSaveModel.h"
+#include "game/run/IHardLevelSystem.h"
 #include "game/run/RunTestFixture.h"
 
 namespace tarnwick {
@@ -290,7 +292,7 @@ TEST_F(RunSaveTest, ADeathIsWrittenAtOnceAndARevivalToo) {
     BootRun();
     PlayAlong();
     Process()->StartOneGame(false);
-    auto* fighter = static_cast<Character*>(Model()->Player);
+    auto* fighter = static_cast<Character*>(Model()->Player.Get());
     ASSERT_NE(fighter, nullptr);
     fighter->Die();
     ASSERT_TRUE(RunFile());
@@ -320,6 +322,60 @@ TEST_F(RunSaveTest, AMissingOrEndedRunFileStartsANewRunInstead) {
         ASSERT_TRUE(FramesUntil([&] { return !starts->empty(); }, 120));
         LeaveFromEndPanel();
     }
+}
+
+// The run file is input: a game type, difficulty, level or step the tables lack is not trusted.
+TEST_F(RunSaveTest, ARunFileTheTablesCannotHoldIsKeptAsideAndNotContinued) {
+    struct Case {
+        const char* what;
+        int gameType, difficulty, level, step;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"game type", 7, 0, 1, 0, "game type 7"},
+        {"difficulty", 0, 99, 1, 0, "difficulty 99"},
+        {"negative difficulty", 0, -1, 1, 0, "difficulty -1"},
+        {"level", 0, 0, 999, 0, "level 999"},
+        {"level zero", 0, 0, 0, 0, "level 0"},
+        {"step", 0, 0, 1, 99, "step 99"},
+    };
+    BootRun();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        PlayerSave_inGame r;
+        r.hasInGameFile = true;
+        r.GameType_inGame = k.gameType;
+        r.HardLevel_inGame = k.difficulty;
+        r.Level_inGame = k.level;
+        r.Step_inGame = k.step;
+        WriteRunFile(r);
+        Relaunch();
+        ASSERT_TRUE(RunSave()->HasSavedRun());
+        auto starts = Record<GameStartEvent>();
+        engine::log::Capture capture;
+        PressContinue();
+        EXPECT_TRUE(starts->empty());
+        EXPECT_FALSE(Model()->InGame.Value());
+        EXPECT_FALSE(RunSave()->HasSavedRun());
+        EXPECT_EQ(capture.ErrorCount(), 1u);
+        EXPECT_TRUE(capture.Contains(k.reason));
+        EXPECT_FALSE(std::filesystem::exists(DataDir() / kRunFile));
+        bool aside = false;
+        for (const auto& f : std::filesystem::directory_iterator(DataDir()))
+            aside |= f.path().filename().string().starts_with(std::string(kRunFile) + ".damaged-");
+        EXPECT_TRUE(aside);
+        for (const auto& f : std::filesystem::directory_iterator(DataDir()))
+            if (f.path().filename().string().starts_with(std::string(kRunFile) + ".damaged-"))
+                std::filesystem::remove(f.path());
+    }
+    // A sound run file still continues.
+    PlayerSave_inGame r;
+    r.hasInGameFile = true;
+    r.Level_inGame = 1;
+    WriteRunFile(r);
+    Relaunch();
+    PressContinue();
+    EXPECT_TRUE(Model()->InGame.Value());
 }
 
 TEST_F(RunSaveTest, BrokenListsAndUnknownIDsAreSkippedNotIndexedPast) {

@@ -6,8 +6,8 @@
 #include "game/combat/Character.h"
 #include "game/combat/IDamageSystem.h"
 #include "game/combat/Player.h"
-#include "game/frame/Events.h"
 #include "game/frame/GameStartButtom.h"
+#include "game/frame/RunEvents.h"
 #include "game/run/RunTestFixture.h"
 
 namespace tarnwick {
@@ -37,8 +37,8 @@ class WholeRunTest : public RunTest {
         std::vector<Character*> out;
         for (const auto& child : Scene().FindWithTag("GroundLevel")->Children()) {
             auto* c = child->GetComponent<Character>();
-            if (c && c != static_cast<Character*>(Model()->Player) && child->ActiveSelf() && c->isAlive &&
-                c->myCamp == WhichCamp::enemy)
+            if (c && c != static_cast<Character*>(Model()->Player.Get()) && child->ActiveSelf() &&
+                c->isAlive && c->myCamp == WhichCamp::enemy)
                 out.push_back(c);
         }
         return out;
@@ -47,7 +47,7 @@ class WholeRunTest : public RunTest {
     // The fighter's blows made certain: every enemy that walks up to the player is struck down
     // through the damage pipeline, so a run's length does not hang on the balance of the tables.
     void Strike() {
-        auto* player = static_cast<Character*>(Model()->Player);
+        auto* player = static_cast<Character*>(Model()->Player.Get());
         if (!player || !player->isAlive) return;
         for (Character* enemy : Living())
             if (enemy->GetNode().LocalPosition().x < kReach)
@@ -100,7 +100,7 @@ TEST_F(WholeRunTest, ALostRunRestartedFromTheDefeatPanelGetsNoneOfTheOldEnemies)
     Process()->StartOneGame(false);
     ASSERT_TRUE(FramesUntil([&] { return LivingEnemies() >= 2; }, 60 * 10));
     // The player falls with enemies still coming; the defeat panel's restart leaves and starts over.
-    static_cast<Character*>(Model()->Player)->Die();
+    static_cast<Character*>(Model()->Player.Get())->Die();
     Frames(30);
     C().SendEvent(GameEndEvent{false});
     C().SendEvent(GameResetEvent{});
@@ -121,7 +121,7 @@ TEST_F(WholeRunTest, ALostRunRestartedFromTheDefeatPanelGetsNoneOfTheOldEnemies)
         return Won();
     }));
     EXPECT_LE(most, 6);
-    EXPECT_TRUE(static_cast<Character*>(Model()->Player)->isAlive);
+    EXPECT_TRUE(static_cast<Character*>(Model()->Player.Get())->isAlive);
 }
 
 TEST_F(WholeRunTest, ARunSavedAndContinuedAfterARelaunchIsPlayedToTheEnd) {

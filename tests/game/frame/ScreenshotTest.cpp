@@ -6,7 +6,9 @@
 
 #include "engine/render/Png.h"
 
-namespace engine::render {
+namespace tarnwick {
+using engine::render::LoadPicture;
+using engine::render::Pixels;
 namespace {
 
 namespace fs = std::filesystem;
@@ -72,4 +74,4 @@ INSTANTIATE_TEST_SUITE_P(Runs, ScreenshotTest, ::testing::Values("", "--headless
                          [](const auto& info) { return std::string(*info.param ? "Headless" : "Window"); });
 
 }  // namespace
-}  // namespace engine::render
+}  // namespace tarnwick

@@ -1,5 +1,7 @@
 #pragma once
-#include "game/player/IGameContinueSystem.h"
+#include <string>
+
+#include "game/run/IGameContinueSystem.h"
 
 namespace tarnwick {
 
@@ -23,12 +25,15 @@ class GameContinueSystem : public IGameContinueSystem {
     bool SaveWillGet() override;
     void ContinueGame() override;
     bool HasSavedRun() const override { return hasSavedRun_; }
+    bool TrustSavedRun() override;
 
   protected:
     void OnInit() override;
 
   private:
     void SaveStep();
+    // Why the tables cannot hold the saved run, or empty when they can (or are not loaded yet).
+    std::string Untrusted(const PlayerSave_inGame& save) const;
     // Steps 3 to 16 of a continue, on a record known to hold a run.
     void Restore(PlayerSave_inGame save);
     // A continue without a usable run file goes on as a new run with the equipment of the profile.

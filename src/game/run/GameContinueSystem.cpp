@@ -1,19 +1,23 @@
-#include "game/player/GameContinueSystem.h"
+#include "game/run/GameContinueSystem.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/data/EventData.h"
+#include "game/data/GameTypeData.h"
+#include "game/data/HardLevelData.h"
 #include "game/data/IDataModel.h"
 #include "game/data/ItemData.h"
+#include "game/data/LevelData.h"
 #include "game/data/SkillData.h"
 #include "game/data/UpgradeData.h"
-#include "game/frame/Events.h"
-#include "game/player/IHardLevelSystem.h"
+#include "game/frame/CombatEvents.h"
+#include "game/frame/RunEvents.h"
 #include "game/player/IPlayerModel.h"
 #include "game/player/IPlayerSaveModel.h"
 #include "game/run/IEnemyUpgradeSystem.h"
+#include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/run/IProcessSystem.h"
 #include "game/run/RunCalls.h"
@@ -62,6 +66,8 @@ void GameContinueSystem::OnInit() {
     playerSaveModel_ = GetModel<IPlayerSaveModel>();
     playerModel_ = GetModel<IPlayerModel>();
     dataModel_ = GetModel<IDataModel>();
+    if (!playerSaveModel_ || !playerModel_)
+        engine::log::Error("run save: the profile or the player model is missing; runs are not saved");
 
     RegisterEvent<GameContinueEvent>([this](GameContinueEvent) { SendEvent(LevelStepEnd{true, {}}); });
     RegisterEvent<GameStartEvent>([this](GameStartEvent) { playerSave_InGame.hasInGameFile = true; });
@@ -91,6 +97,38 @@ void GameContinueSystem::OnInit() {
         willGet_InGame = std::move(*willGet);
 }
 
+std::string GameContinueSystem::Untrusted(const PlayerSave_inGame& save) const {
+    if (!dataModel_ || !dataModel_->Loaded()) return {};
+    const GameTypeDataRow* type = dataModel_->gameTypeData()->Find(save.GameType_inGame);
+    if (!type) return "game type " + std::to_string(save.GameType_inGame) + " is not in the tables";
+    const int d = save.HardLevel_inGame;
+    const HardLevelData* hard = dataModel_->hardLevelData();
+    if (d < 0 || d > type->HardLevel_MAX || !hard->Find(d + type->FirstHardLevel) ||
+        !hard->Find(d + type->FirstEnemyID))
+        return "difficulty " + std::to_string(d) + " is not in the tables of game type " +
+               std::to_string(save.GameType_inGame);
+    const LevelDataRow* level = save.Level_inGame >= 1
+                                    ? dataModel_->levelData()->Find(save.Level_inGame + type->FirstLevel)
+                                    : nullptr;
+    if (!level)
+        return "level " + std::to_string(save.Level_inGame) + " is not in the tables of game type " +
+               std::to_string(save.GameType_inGame);
+    if (save.Step_inGame < 0 || save.Step_inGame >= static_cast<int>(level->EventList.size()))
+        return "step " + std::to_string(save.Step_inGame) + " is not a step of level " +
+               std::to_string(save.Level_inGame);
+    return {};
+}
+
+bool GameContinueSystem::TrustSavedRun() {
+    if (!hasSavedRun_ || !playerSave_InGame.hasInGameFile) return true;
+    const std::string why = Untrusted(playerSave_InGame);
+    if (why.empty()) return true;
+    if (playerSaveModel_) playerSaveModel_->KeepAside(kRunFile, why + "; the run cannot be continued");
+    playerSave_InGame = PlayerSave_inGame{};
+    hasSavedRun_ = false;
+    return false;
+}
+
 void GameContinueSystem::SetNewSaveDataInGame() {
     playerSave_InGame = PlayerSave_inGame{};
     willGet_InGame = WillGet_inGame{};
@@ -107,6 +145,7 @@ bool GameContinueSystem::SaveWillGet() {
 }
 
 void GameContinueSystem::SaveStep() {
+    if (!playerModel_) return;
     PlayerSave_inGame& s = playerSave_InGame;
     IPlayerModel& p = *playerModel_;
     s.skillID_inGame.clear();
@@ -131,7 +170,7 @@ void GameContinueSystem::SaveStep() {
 }
 
 void GameContinueSystem::ContinueGame() {
-    if (!playerSaveModel_) return;
+    if (!playerSaveModel_ || !playerModel_) return;
     auto willGet = playerSaveModel_->LoadData<WillGet_inGame>(kWillGetFile);
     willGet_InGame = willGet ? std::move(*willGet) : WillGet_inGame{};
     auto save = playerSaveModel_->LoadData<PlayerSave_inGame>(kRunFile);
@@ -141,12 +180,20 @@ void GameContinueSystem::ContinueGame() {
         StartOverFromProfile();
         return;
     }
+    // The button checks before the run starts; a caller that did not is still not trusted.
+    if (const std::string why = Untrusted(*save); !why.empty()) {
+        playerSaveModel_->KeepAside(kRunFile, why + "; a new run starts instead");
+        hasSavedRun_ = false;
+        StartOverFromProfile();
+        return;
+    }
     playerSave_InGame = std::move(*save);
     // A copy: what the restore triggers may write into the run record while its lists are read.
     Restore(playerSave_InGame);
 }
 
 void GameContinueSystem::StartOverFromProfile() {
+    if (!playerSaveModel_) return;
     const PlayerSave_outGame& profile = playerSaveModel_->playerSave_OutGame;
     playerSave_InGame.equipments_inGame = {profile.EquipedItem_weapon, profile.EquipedItem_armor,
                                            profile.EquipedItem_body};

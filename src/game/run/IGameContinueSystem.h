@@ -21,6 +21,11 @@ class IGameContinueSystem : public kit::ISystem {
 
     // A run file was found at launch (or written since). Without one the continue button stays hidden.
     virtual bool HasSavedRun() const = 0;
+    // The run file is input: one whose game type, difficulty, level or step the tables do not have
+    // is kept aside as a damaged file is, the run is forgotten (HasSavedRun turns false, hiding the
+    // continue button), one line says why, and the answer is false. True when there is nothing to
+    // distrust (a sound run, no run, or a run that has ended).
+    virtual bool TrustSavedRun() = 0;
 };
 
 }  // namespace tarnwick

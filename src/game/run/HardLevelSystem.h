@@ -1,5 +1,5 @@
 #pragma once
-#include "game/player/IHardLevelSystem.h"
+#include "game/run/IHardLevelSystem.h"
 
 namespace tarnwick {
 

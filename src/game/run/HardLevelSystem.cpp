@@ -1,8 +1,7 @@
-#include "game/player/HardLevelSystem.h"
+#include "game/run/HardLevelSystem.h"
 
-#include <cassert>
-
-#include "game/frame/Events.h"
+#include "engine/core/Contract.h"
+#include "game/frame/RunEvents.h"
 #include "game/player/IPlayerSaveModel.h"
 #include "game/run/IProcessSystem.h"
 
@@ -11,10 +10,11 @@ namespace tarnwick {
 void HardLevelSystem::OnInit() {
     processSystem_ = GetSystem<IProcessSystem>();
     playerSaveModel_ = GetModel<IPlayerSaveModel>();
-    assert(processSystem_ && playerSaveModel_);
+    TARNWICK_CHECK(processSystem_ && playerSaveModel_, "difficulty needs the run flow and the profile");
 }
 
 int HardLevelSystem::Read(Field normal, Field hard, Field dlc1) const {
+    if (!processSystem_ || !playerSaveModel_) return 0;
     const auto& save = playerSaveModel_->playerSave_OutGame;
     switch (processSystem_->GameType) {
         case 0:
@@ -29,6 +29,7 @@ int HardLevelSystem::Read(Field normal, Field hard, Field dlc1) const {
 }
 
 void HardLevelSystem::Write(Field normal, Field hard, Field dlc1, int level) {
+    if (!processSystem_ || !playerSaveModel_) return;
     auto& save = playerSaveModel_->playerSave_OutGame;
     // The profile never holds a level outside 0..50, whatever a restored run file says.
     level = ClampHardLevel(level);
