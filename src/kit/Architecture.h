@@ -1,5 +1,4 @@
 #pragma once
-#include <cassert>
 #include <functional>
 #include <memory>
 #include <type_traits>

@@ -1,12 +1,17 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "kit/HandlerList.h"
 
 namespace kit {
 
 // A value that tells its watchers when it changes. Setting an equal value does nothing.
+// Each set is stored at once, then told to every watcher with a copy of that set's value. A set
+// made by a watcher is told after the round in progress has reached every watcher, so each watcher
+// hears the sets in the order they were made and hears the stored value last.
 template <class T>
 class ObservableValue {
   public:
@@ -21,7 +26,21 @@ class ObservableValue {
     void SetValue(T newValue) {
         if (newValue == value_) return;
         value_ = std::move(newValue);
-        handlers_.Call(value_);
+        queued_.push_back(value_);
+        if (notifying_) return;
+        // Reset even when a watcher throws, or the value would fall silent for good.
+        struct Round {
+            ObservableValue& owner;
+            ~Round() {
+                owner.queued_.clear();
+                owner.notifying_ = false;
+            }
+        } round{*this};
+        notifying_ = true;
+        for (std::size_t i = 0; i < queued_.size(); ++i) {
+            const T told = std::move(queued_[i]);  // moved out: watchers may queue more meanwhile
+            handlers_.Call(told);
+        }
     }
     ObservableValue& operator=(T newValue) {
         SetValue(std::move(newValue));
@@ -34,7 +53,8 @@ class ObservableValue {
     Unregister Register(std::function<void(const T&)> onChange) { return handlers_.Add(std::move(onChange)); }
     // Registers and calls once with the current value, for views that show it at once.
     Unregister RegisterWithInitValue(std::function<void(const T&)> onChange) {
-        onChange(value_);
+        const T current = value_;
+        onChange(current);
         return handlers_.Add(std::move(onChange));
     }
     std::size_t HandlerCount() const { return handlers_.Size(); }
@@ -42,6 +62,8 @@ class ObservableValue {
   private:
     T value_{};
     HandlerList<const T&> handlers_;
+    std::vector<T> queued_;  // sets not yet told, oldest first
+    bool notifying_ = false;
 };
 
 }  // namespace kit

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Files.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Tween.h"
 
 namespace fs = std::filesystem;
 
@@ -118,19 +121,53 @@ TEST(AssetCatalogueTest, CompletesOnTheMainThreadInALaterFrameAndNamesUnknownAdd
 TEST(AssetCatalogueTest, TemplatesByAddress) {
     engine::Engine e;
     e.Assets().RegisterTemplate("Character 0", [] { return std::make_unique<engine::Node>("Character"); });
-    std::shared_ptr<engine::NodeTemplate> tpl;
-    e.Assets().Load<engine::NodeTemplate>("Character 0", [&](auto t) { tpl = t; });
+    std::shared_ptr<engine::NodeTemplate> tpl, unknown, again;
+    int calls = 0;
+    e.Assets().Load<engine::NodeTemplate>("Character 0", [&](auto t) {
+        ++calls;
+        tpl = t;
+    });
     engine::log::Capture cap;
-    e.Assets().Load<engine::NodeTemplate>("Character 9", [&](auto t) { EXPECT_EQ(t, nullptr); });
+    e.Assets().Load<engine::NodeTemplate>("Character 9", [&](auto t) {
+        ++calls;
+        unknown = t;
+    });
     e.Assets().SetSynchronous(true);
-    e.Assets().Load<engine::NodeTemplate>("Character 0", [&](auto t) { EXPECT_NE(t, nullptr); });
+    e.Assets().Load<engine::NodeTemplate>("Character 0", [&](auto t) {
+        ++calls;
+        again = t;
+    });
     e.Assets().WaitForWorkers();
     e.Frame(1.f / 60);
     e.Frame(1.f / 60);
+    EXPECT_EQ(calls, 3);
     EXPECT_EQ(e.Assets().Pending(), 0u);
     ASSERT_TRUE(tpl);
     EXPECT_EQ(tpl->Instantiate()->Name(), "Character");
+    EXPECT_EQ(again, tpl) << "a template is shared, not rebuilt per request";
+    EXPECT_EQ(unknown, nullptr);
     EXPECT_TRUE(cap.Contains("Character 9"));
+}
+
+TEST(AssetCatalogueTest, CompletionsComeAfterTweensAndBeforeTheModulesLateFrame) {
+    struct Late : engine::EngineModule {
+        explicit Late(engine::Engine&) {}
+        std::vector<std::string>* order = nullptr;
+        void OnLateFrame() override { order->push_back("late"); }
+    };
+    engine::Engine e;
+    std::vector<std::string> order;
+    // Made before the catalogue, so it is ahead of it among the modules.
+    e.Module<Late>().order = &order;
+    e.Assets().SetSynchronous(true);
+    e.Assets().RegisterKind<Text>([](const std::string& address, const fs::path&, std::string&) {
+        return std::make_shared<Text>(Text{address});
+    });
+    e.Assets().Load<Text>("A", [&](std::shared_ptr<Text> t) { order.push_back("asset " + t->body); });
+    e.Tweens().DelayedCall(1.5f / 60, [&] { order.push_back("tween"); });
+    e.Frame(1.f / 60);
+    e.Frame(1.f / 60);
+    EXPECT_EQ(order, (std::vector<std::string>{"late", "tween", "asset A", "late"}));
 }
 
 }  // namespace

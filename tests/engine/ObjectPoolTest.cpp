@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeTemplate.h"
 #include "engine/scene/ObjectPool.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "kit/EventBus.h"
 
@@ -116,6 +117,131 @@ TEST_F(SceneTest, TransformsComposeAndReparentKeepsWorldPosition) {
     EXPECT_NEAR(b->LocalPosition().x, 17, 1e-4);
     b->SetWorldPosition({0, 0});
     EXPECT_NEAR(b->LocalPosition().x, 5, 1e-4);
+}
+
+TEST_F(SceneTest, SetParentNullKeepsTheNodeAliveOutOfTheSceneUntilItIsDestroyed) {
+    Node* parent = engine.CreateNode("P");
+    parent->SetLocalPosition({10, 0});
+    parent->SetLocalScale({2, 2});
+    Node* n = parent->CreateChild("N");
+    n->SetLocalPosition({1, 1});
+    n->SetTag("Held");
+    auto* probe = n->AddComponent<Probe>("n");
+    n->CreateChild("Kid")->AddComponent<Probe>("kid");
+    engine.Frame(0.01f);
+    gHooks.clear();
+
+    // As game code does with a parent that may be missing.
+    n->SetParent(parent->Parent()->Parent(), true);
+    EXPECT_EQ(n->Parent(), nullptr);
+    EXPECT_EQ(parent->ChildCount(), 0u);
+    EXPECT_EQ(gHooks, (std::vector<std::string>{"n:disable", "kid:disable"}));
+    EXPECT_FALSE(n->ActiveInHierarchy());
+    EXPECT_EQ(engine.Find("P/N"), nullptr);
+    EXPECT_EQ(engine.Find("N"), nullptr);
+    EXPECT_EQ(engine.FindWithTag("Held"), nullptr);
+    EXPECT_NEAR(n->WorldPosition().x, 12, 1e-4);
+    EXPECT_NEAR(n->WorldPosition().y, 2, 1e-4);
+    n->SetActive(false);
+    n->SetActive(true);
+    engine.Frame(0.01f);
+    EXPECT_FALSE(n->ActiveInHierarchy()) << "out of the scene, nothing activates it";
+    EXPECT_EQ(probe->updates, 1);
+    n->SetParent(nullptr);  // already out: nothing happens
+    EXPECT_EQ(gHooks.size(), 2u);
+
+    Node* other = engine.CreateNode("Other");
+    n->SetParent(other);
+    EXPECT_EQ(engine.Find("Other/N/Kid"), n->Child(0));
+    EXPECT_TRUE(n->ActiveInHierarchy());
+    EXPECT_EQ(gHooks.back(), "kid:enable");
+    engine.Frame(0.01f);
+    EXPECT_EQ(probe->updates, 2);
+
+    // Destroyed while held: freed at the usual point of the frame, with its destroy hooks.
+    engine::Weak<Node> weak(n);
+    n->SetParent(nullptr);
+    n->Destroy();
+    EXPECT_TRUE(weak);
+    engine.Frame(0.01f);
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(gHooks.back(), "n:destroy");
+}
+
+TEST_F(SceneTest, HeldNodesAreFreedWithTheEngineOrHandedOverByDetachFromParent) {
+    int destroyed = 0;
+    std::unique_ptr<Node> taken;
+    {
+        Engine e;
+        Node* left = e.CreateNode("Left");
+        left->OnDestroyed([&] { ++destroyed; });
+        left->CreateChild("Kid")->OnDestroyed([&] { ++destroyed; });
+        left->SetParent(nullptr);
+        Node* handed = e.CreateNode("Handed");
+        handed->SetParent(nullptr);
+        taken = handed->DetachFromParent();
+        ASSERT_EQ(taken.get(), handed);
+        EXPECT_EQ(taken->GetEngine(), nullptr);
+    }
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(taken->Name(), "Handed");
+}
+
+TEST_F(SceneTest, MovesThatCannotBeMadeAreRefusedAndLeaveTheTreeAsItWas) {
+    Node* a = engine.CreateNode("A");
+    Node* kid = a->CreateChild("Kid");
+    auto loose = std::make_unique<Node>("Loose");
+    Node* looseKid = loose->CreateChild("LooseKid");
+    struct Case {
+        const char* name;
+        Node* node;
+        Node* newParent;
+        Node* parentAfter;
+    };
+    const Case cases[] = {
+        {"under itself", a, a, &engine.Root()},
+        {"under its own child", a, kid, &engine.Root()},
+        {"out of a tree no scene holds", looseKid, nullptr, loose.get()},
+        {"a loose node nobody handed over", loose.get(), a, nullptr},
+        {"the scene root", &engine.Root(), a, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::log::Capture capture;
+        c.node->SetParent(c.newParent);
+        EXPECT_EQ(capture.ErrorCount(), 1u);
+        EXPECT_EQ(c.node->Parent(), c.parentAfter);
+    }
+    EXPECT_EQ(a->ChildCount(), 1u);
+    EXPECT_EQ(engine.Find("A/Kid"), kid);
+
+    engine::log::Capture capture;
+    // Refused, and not freed: its parent still owns it.
+    EXPECT_EQ(a->AddChild(std::unique_ptr<Node>(kid)), nullptr);
+    EXPECT_EQ(engine.Find("A/Kid"), kid);
+    // Refused, and not freed: it holds the caller's node.
+    Node* looseTop = loose.get();
+    EXPECT_EQ(looseKid->AddChild(std::move(loose)), nullptr);
+    loose.reset(looseTop);
+    EXPECT_EQ(looseKid->Parent(), loose.get());
+    EXPECT_EQ(capture.ErrorCount(), 2u);
+}
+
+TEST_F(SceneTest, LayersOutsideTheRangeAreRefused) {
+    Node* a = engine.CreateNode("A");
+    Node* kid = a->CreateChild("Kid");
+    a->SetLayerRecursively(31);
+    for (int bad : {-1, 32, 1000}) {
+        SCOPED_TRACE(bad);
+        engine::log::Capture capture;
+        a->SetLayer(bad);
+        a->SetLayerRecursively(bad);
+        EXPECT_EQ(capture.ErrorCount(), 2u);
+        EXPECT_EQ(a->Layer(), 31);
+        EXPECT_EQ(kid->Layer(), 31);
+    }
+    a->SetLayer(0);
+    EXPECT_EQ(a->Layer(), 0);
 }
 
 TEST_F(SceneTest, FrameScalesTimeAndRunsFixedStepsOfGameTime) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -27,20 +30,20 @@ class TweenTest : public ::testing::Test {
 
 // ---- eases ----
 
-constexpr Ease kAllEases[] = {
-    Ease::Linear,       Ease::InSine,  Ease::OutSine,  Ease::InOutSine,  Ease::InQuad,    Ease::OutQuad,
-    Ease::InOutQuad,    Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
-    Ease::InOutQuart,   Ease::InQuint, Ease::OutQuint, Ease::InOutQuint, Ease::InExpo,    Ease::OutExpo,
-    Ease::InOutExpo,    Ease::InCirc,  Ease::OutCirc,  Ease::InOutCirc,  Ease::InElastic, Ease::OutElastic,
-    Ease::InOutElastic, Ease::InBack,  Ease::OutBack,  Ease::InOutBack,  Ease::InBounce,  Ease::OutBounce,
-    Ease::InOutBounce,
-};
+// Every curve, up to the end marker: a new ease is covered without being listed here.
+std::vector<Ease> AllEases() {
+    std::vector<Ease> all;
+    for (int i = 0; i < static_cast<int>(Ease::Count); ++i) all.push_back(static_cast<Ease>(i));
+    return all;
+}
 
-TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOne) {
-    for (Ease e : kAllEases) {
+TEST(EaseTest, EveryCurveMeetsZeroAndOneWithoutAJumpAtItsEnds) {
+    // 0 and 1 themselves are pinned before any curve runs; the curve must come to them on its own.
+    constexpr float kNear = 1e-6f;
+    for (Ease e : AllEases()) {
         SCOPED_TRACE(static_cast<int>(e));
-        EXPECT_FLOAT_EQ(EaseValue(e, 0), 0);
-        EXPECT_FLOAT_EQ(EaseValue(e, 1), 1);
+        EXPECT_NEAR(EaseValue(e, kNear), 0, 2e-3f);
+        EXPECT_NEAR(EaseValue(e, 1 - kNear), 1, 2e-3f);
     }
     // In-out curves pass through the middle.
     for (Ease e :
@@ -191,6 +194,55 @@ TEST_F(TweenTest, LoopsRestartYoyoAndCarryOn) {
         EXPECT_EQ(completions, 1);
         EXPECT_FALSE(h.IsActive());
     }
+}
+
+TEST_F(TweenTest, LoopsOfNoOrTinyLengthNeitherHangNorOverflow) {
+    for (float duration : {0.f, 1e-9f, 1e-30f, std::numeric_limits<float>::denorm_min()}) {
+        for (LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental}) {
+            SCOPED_TRACE(testing::Message() << duration << " type " << static_cast<int>(type));
+            Node* n = MakeNode();
+            int endlessSteps = 0, finiteSteps = 0, sequenceSteps = 0;
+            TweenHandle endless =
+                Tweens().LocalMoveX(*n, 1, duration).From(0.f).SetLoops(-1, type).OnStepComplete([&] {
+                    ++endlessSteps;
+                });
+            TweenHandle finite =
+                Tweens().Rotate(*n, 1, duration).SetLoops(3, type).OnStepComplete([&] { ++finiteSteps; });
+            TweenHandle sequence = Tweens()
+                                       .Sequence()
+                                       .Append(Tweens().LocalMoveY(*n, 1, duration))
+                                       .SetLoops(-1, type)
+                                       .OnStepComplete([&] { ++sequenceSteps; });
+            Frames(1);
+            EXPECT_EQ(finiteSteps, 3) << "finite loops of no length all end at once";
+            EXPECT_FALSE(finite.IsActive());
+            Frames(29);
+            EXPECT_TRUE(endless.IsPlaying());
+            EXPECT_TRUE(sequence.IsPlaying());
+            EXPECT_FLOAT_EQ(n->LocalPosition().x, 1);
+            EXPECT_FLOAT_EQ(n->LocalPosition().y, 1);
+            EXPECT_EQ(endlessSteps, 0);
+            EXPECT_EQ(sequenceSteps, 0);
+            endless.Kill();
+            sequence.Kill();
+        }
+    }
+}
+
+TEST_F(TweenTest, ShortLoopsAreCountedOneByOne) {
+    // 1 ms loops under 1/60 s frames: about 16.7 loops a frame, each counted, the parity right.
+    Node* n = MakeNode();
+    int steps = 0;
+    Tweens()
+        .LocalMoveX(*n, 1, 0.001f)
+        .From(0.f)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Yoyo)
+        .OnStepComplete([&] { ++steps; });
+    Frames(60);
+    EXPECT_NEAR(steps, 1000, 1);
+    // 1 s is a whole number of loops: an even count ends back at the start, an odd one at the end.
+    EXPECT_NEAR(n->LocalPosition().x, steps % 2 == 0 ? 0.f : 1.f, 0.02f);
 }
 
 TEST_F(TweenTest, InfiniteLoopsRunUntilKilled) {
@@ -564,18 +616,75 @@ TEST_F(TweenTest, KillByNodeReachesSequencesHoldingIt) {
     EXPECT_FLOAT_EQ(n->LocalRotation(), 0);
 }
 
-TEST_F(TweenTest, SequenceRefusesElementsOnceItPlays) {
-    Node* n = MakeNode();
+TEST_F(TweenTest, SequenceMisuseIsLoggedAndIgnored) {
+    Engine elsewhere;
+    struct Case {
+        const char* name;
+        const char* logged;
+        bool sequenceRefused;  // else only the offered tween is
+        // Makes the sequence (or not) to build on and the tween offered to it.
+        std::function<std::pair<TweenHandle, TweenHandle>(TweenManager&, Node&)> make;
+    };
+    const Case cases[] = {
+        {"a sequence that has started", "cannot take elements once it has started", true,
+         [this](TweenManager& tw, Node& n) {
+             TweenHandle seq = tw.Sequence().Append(tw.Rotate(n, 1, 0.5f));
+             Frames(1);
+             return std::pair{seq, tw.Scale(n, 3.f, 0.1f)};
+         }},
+        {"a killed sequence", "is gone, killed or inside another", true,
+         [](TweenManager& tw, Node& n) {
+             TweenHandle seq = tw.Sequence().Append(tw.Rotate(n, 1, 0.5f));
+             seq.Kill();
+             return std::pair{seq, tw.Scale(n, 3.f, 0.1f)};
+         }},
+        {"a sequence inside another", "is gone, killed or inside another", true,
+         [](TweenManager& tw, Node& n) {
+             TweenHandle inner = tw.Sequence().Append(tw.Rotate(n, 1, 0.5f));
+             tw.Sequence().Append(inner);
+             return std::pair{inner, tw.Scale(n, 3.f, 0.1f)};
+         }},
+        {"a tween that is no sequence", "only a sequence takes elements", true,
+         [](TweenManager& tw, Node& n) {
+             return std::pair{tw.Rotate(n, 1, 0.5f), tw.Scale(n, 3.f, 0.1f)};
+         }},
+        {"a tween that has played", "only tweens that have not played", false,
+         [this](TweenManager& tw, Node& n) {
+             TweenHandle played = tw.Scale(n, 3.f, 0.1f);
+             Frames(1);
+             return std::pair{tw.Sequence().Append(tw.Rotate(n, 1, 0.5f)), played};
+         }},
+        {"a tween of another engine", "of its own engine", false,
+         [&elsewhere](TweenManager& tw, Node& n) {
+             Node* there = elsewhere.CreateNode("There");
+             return std::pair{tw.Sequence().Append(tw.Rotate(n, 1, 0.5f)),
+                              elsewhere.Tweens().Scale(*there, 3.f, 0.1f)};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* n = MakeNode();
+        auto [seq, offered] = c.make(Tweens(), *n);
+        const float before = seq.Duration();
+        log::Capture capture;
+        seq.Append(offered);
+        EXPECT_TRUE(capture.Contains(c.logged));
+        EXPECT_EQ(capture.ErrorCount(), 1u);
+        EXPECT_FLOAT_EQ(seq.Duration(), before);
+        EXPECT_TRUE(offered.IsPlaying()) << "the refused tween is left as it was";
+        seq.AppendInterval(1).AppendCallback([] {});
+        EXPECT_EQ(capture.ErrorCount(), c.sequenceRefused ? 3u : 1u);
+        EXPECT_FLOAT_EQ(seq.Duration(), c.sequenceRefused ? before : before + 1);
+        Tweens().KillAll();
+        elsewhere.Tweens().KillAll();
+        Frames(1);
+    }
+    // A sequence cannot hold itself.
     TweenHandle seq = Tweens().Sequence();
-    seq.Append(Tweens().Rotate(*n, 1, 0.5f));
-    Frames(1);
     log::Capture capture;
-    TweenHandle late = Tweens().Scale(*n, 3.f, 0.1f);
-    seq.Append(late);
-    EXPECT_TRUE(capture.Contains("cannot take elements once it has started"));
-    EXPECT_FLOAT_EQ(seq.Duration(), 0.5f);
-    Frames(10);
-    EXPECT_FLOAT_EQ(n->LocalScale().x, 3) << "the refused tween plays on its own";
+    seq.Append(seq);
+    EXPECT_EQ(capture.ErrorCount(), 1u);
+    EXPECT_FLOAT_EQ(seq.Duration(), 0);
 }
 
 }  // namespace

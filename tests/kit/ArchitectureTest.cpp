@@ -51,11 +51,24 @@ struct TestContainer : kit::Architecture<TestContainer> {
     }
 };
 
+struct CountCommand : kit::ICommand {
+    struct Run {
+        int value;
+        kit::IArchitecture* container;
+        IAlpha* alpha;
+    };
+    static inline std::vector<Run> runs;
+    explicit CountCommand(int v) : value(v) {}
+    int value;
+    void Execute() override { runs.push_back({value, GetArchitecture(), GetSystem<IAlpha>()}); }
+};
+
 class ArchitectureTest : public ::testing::Test {
   protected:
     void SetUp() override {
         gInitLog.clear();
         TestContainer::builds = 0;
+        CountCommand::runs.clear();
     }
     void TearDown() override { TestContainer::DestroyForTests(); }
 };
@@ -99,26 +112,19 @@ TEST_F(ArchitectureTest, ReplacementBeforeInitInitialisesOnlyTheNewObject) {
     Replacing::DestroyForTests();
 }
 
-struct CountCommand : kit::ICommand {
-    static inline std::vector<const void*> instances;
-    static inline std::vector<kit::IArchitecture*> containers;
-    explicit CountCommand(int v) : value(v) {}
-    int value;
-    void Execute() override {
-        instances.push_back(this);
-        containers.push_back(GetArchitecture());
-        EXPECT_NE(GetSystem<IAlpha>(), nullptr);
-    }
-};
-
 TEST_F(ArchitectureTest, CommandsRunAtOnceOnAFreshObjectWithTheContainer) {
     auto& c = TestContainer::Interface();
     c.SendCommand<CountCommand>(1);
-    ASSERT_EQ(CountCommand::instances.size(), 1u);  // synchronous: done before SendCommand returns
+    ASSERT_EQ(CountCommand::runs.size(), 1u);  // synchronous: done before SendCommand returns
     c.SendCommand<CountCommand>(2);
-    ASSERT_EQ(CountCommand::containers.size(), 2u);
-    EXPECT_EQ(CountCommand::containers[0], &c);
-    EXPECT_EQ(CountCommand::containers[1], &c);
+    ASSERT_EQ(CountCommand::runs.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CountCommand::Run& run = CountCommand::runs[static_cast<std::size_t>(i)];
+        EXPECT_EQ(run.value, i + 1) << "built from the arguments of its own send";
+        EXPECT_EQ(run.container, &c);
+        EXPECT_EQ(run.alpha, c.GetSystem<IAlpha>());
+    }
 }
 
 }  // namespace

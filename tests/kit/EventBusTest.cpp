@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,14 @@ TEST(EventBusTest, HandlersRunSynchronouslyInOrderEachWithItsOwnCopy) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a5", "b5", "a5"}));
 }
 
-TEST(EventBusTest, SendingATypeNobodyRegisteredDoesNothing) {
+TEST(EventBusTest, SendingATypeNobodyRegisteredCallsNoOtherTypesHandler) {
     kit::EventBus bus;
-    bus.Register<Other>([](Other) {});
+    int otherCalls = 0;
+    bus.Register<Other>([&](Other) { ++otherCalls; });
     bus.Send(Nobody{});
-    EXPECT_EQ(bus.HandlerCount<Nobody>(), 0u);
+    EXPECT_EQ(otherCalls, 0);
+    bus.Send(Other{});
+    EXPECT_EQ(otherCalls, 1);
 }
 
 TEST(EventBusTest, NestedSendRunsToCompletionBeforeTheOuterHandlerContinues) {
@@ -117,6 +121,34 @@ TEST(ObservableValueTest, EqualSetIsSilentOtherwiseStoreThenNotifyInOrder) {
     EXPECT_TRUE(calls.empty());
     v.SetValue(4);
     EXPECT_EQ(calls, (std::vector<std::string>{"a4/4", "b4"}));
+}
+
+TEST(ObservableValueTest, AWatcherThatSetsAgainLeavesEveryWatcherItsOwnSetsValue) {
+    kit::ObservableValue<std::string> v("start");
+    std::vector<std::string> first, second;
+    v.Register([&](const std::string& x) {
+        first.push_back(x);
+        if (x == "one") v.SetValue("two");
+    });
+    v.Register([&](const std::string& x) { second.push_back(x + "/" + v.Value()); });
+    v.SetValue("one");
+    // The nested set is told once the first round is done: each watcher hears the sets in order,
+    // the stored value last, while Value() already reads the newest.
+    EXPECT_EQ(first, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(second, (std::vector<std::string>{"one/two", "two/two"}));
+    EXPECT_EQ(v.Value(), "two");
+}
+
+TEST(ObservableValueTest, AWatcherThatThrowsDoesNotSilenceLaterSets) {
+    kit::ObservableValue<int> v;
+    std::vector<int> told;
+    v.Register([&](const int& x) {
+        told.push_back(x);
+        if (x == 1) throw std::runtime_error("watcher failed");
+    });
+    EXPECT_THROW(v.SetValue(1), std::runtime_error);
+    v.SetValue(2);
+    EXPECT_EQ(told, (std::vector<int>{1, 2}));
 }
 
 TEST(ObservableValueTest, DefaultsAndFloatsCompareByValue) {

@@ -1,9 +1,26 @@
 #include "engine/assets/AssetCatalogue.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+namespace {
+
+// The catalogue's seat in the frame loop: finished loads are delivered at the completions stage.
+class AssetModule final : public EngineModule {
+  public:
+    explicit AssetModule(Engine&) {}
+    void OnCompletions() override { catalogue.Pump(); }
+    AssetCatalogue catalogue;
+};
+
+}  // namespace
+
+AssetCatalogue& Engine::Assets() {
+    return Module<AssetModule>().catalogue;
+}
 
 AssetCatalogue::AssetCatalogue() {
     RegisterKind<NodeTemplate>(

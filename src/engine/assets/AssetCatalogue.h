@@ -12,20 +12,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/NodeTemplate.h"
+
 namespace engine {
 
 class Node;
 
-// A node-tree factory registered in code under its address ("Character 0").
-struct NodeTemplate {
-    std::string address;
-    std::function<std::unique_ptr<Node>()> build;
-    std::unique_ptr<Node> Instantiate() const { return build ? build() : nullptr; }
-};
-
 // Loads assets by address in the background and completes each request on the main thread, in a
 // later frame (at Pump). A kind is registered once with the function that loads it off the main
-// thread; that function must touch nothing but its inputs.
+// thread; that function must touch nothing but its inputs. An engine's catalogue is
+// engine.Assets(): it joins the frame loop as a module, so the scene never depends on it.
 class AssetCatalogue {
   public:
     AssetCatalogue();

@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
-#include <cassert>
 #include <cstdint>
+
+#include "engine/core/Contract.h"
 
 namespace engine {
 
 // Which of the 32 node layers touch which. Symmetric; every pair touches until told otherwise.
 // Box2D's own category bits are 16 wide, so the world filters contacts through this table.
+// A layer outside 0..31 is refused: logged, the table unchanged, and such a pair never touches.
 class LayerMatrix {
   public:
     static constexpr int kLayers = 32;
@@ -14,8 +16,7 @@ class LayerMatrix {
     LayerMatrix() { SetAll(true); }
 
     void SetCollides(int a, int b, bool collides) {
-        assert(Valid(a) && Valid(b));
-        if (!Valid(a) || !Valid(b)) return;
+        TARNWICK_CHECK(Valid(a) && Valid(b), "layers are 0..31");
         const std::uint32_t bitA = 1u << a, bitB = 1u << b;
         const auto before = rows_;
         rows_[a] = collides ? rows_[a] | bitB : rows_[a] & ~bitB;
@@ -23,8 +24,8 @@ class LayerMatrix {
         if (rows_ != before) ++version_;
     }
     bool Collides(int a, int b) const {
-        assert(Valid(a) && Valid(b));
-        return Valid(a) && Valid(b) && (rows_[a] >> b & 1u) != 0;
+        TARNWICK_CHECK(Valid(a) && Valid(b), "layers are 0..31", false);
+        return (rows_[a] >> b & 1u) != 0;
     }
     // The layers that layer a touches, one bit per layer.
     std::uint32_t Mask(int a) const { return Valid(a) ? rows_[a] : 0; }

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/assets/AssetCatalogue.h"
+#include "engine/core/Contract.h"
 #include "engine/scene/Tween.h"
 
 namespace engine {
 
 namespace {
 Engine* gCurrent = nullptr;
+
+// By index: a hook may make a module (first use of a facility), which joins the order at once.
+template <class Fn>
+void ForEachModule(const std::vector<EngineModule*>& order, Fn&& fn) {
+    for (std::size_t i = 0; i < order.size(); ++i) fn(*order[i]);
 }
+}  // namespace
 
 Engine* Engine::Current() {
     return gCurrent;
@@ -20,7 +26,6 @@ Engine::Engine() : root_(std::make_unique<Node>("")), previous_(gCurrent) {
     root_->engine_ = this;
     root_->activeInHierarchy_ = true;
     tweens_ = std::make_unique<TweenManager>();
-    assets_ = std::make_unique<AssetCatalogue>();
     gCurrent = this;
 }
 
@@ -28,20 +33,32 @@ Engine::~Engine() {
     // Tear the scene down while every facility it talks to still exists.
     std::vector<Node*> tops;
     for (auto& c : root_->children_) tops.push_back(c.get());
+    for (auto& d : detached_) tops.push_back(d.get());
     for (Node* n : tops) n->RunDestroyHooks();
     root_.reset();
+    // Freeing may detach more nodes (a destructor moving a node away); free until none is left.
+    while (!detached_.empty()) {
+        auto held = std::move(detached_);
+        detached_.clear();
+    }
     tweens_.reset();
-    moduleOrder_.clear();
+    // Latest first: a module may lean on those that existed when it was made.
+    while (!moduleOrder_.empty()) {
+        EngineModule* m = moduleOrder_.back();
+        moduleOrder_.pop_back();
+        for (auto it = modules_.begin(); it != modules_.end(); ++it)
+            if (it->second.get() == m) {
+                auto owned = std::move(it->second);
+                modules_.erase(it);
+                break;
+            }
+    }
     modules_.clear();
-    assets_.reset();
     if (gCurrent == this) gCurrent = previous_;
 }
 
 TweenManager& Engine::Tweens() {
     return *tweens_;
-}
-AssetCatalogue& Engine::Assets() {
-    return *assets_;
 }
 
 Node* Engine::CreateNode(std::string name, Node* parent) {
@@ -113,11 +130,24 @@ void Engine::QueueDestroy(Node& n) {
 }
 
 void Engine::NotifyLayerChanged(Node& n) {
-    for (auto* m : moduleOrder_) m->OnNodeLayerChanged(n);
+    ForEachModule(moduleOrder_, [&](EngineModule& m) { m.OnNodeLayerChanged(n); });
 }
 
 void Engine::NotifyParentChanged(Node& n) {
-    for (auto* m : moduleOrder_) m->OnNodeParentChanged(n);
+    ForEachModule(moduleOrder_, [&](EngineModule& m) { m.OnNodeParentChanged(n); });
+}
+
+void Engine::HoldDetached(std::unique_ptr<Node> n) {
+    TARNWICK_CHECK(n && !n->parent_ && !n->isRoot_, "only a node without a parent can be held");
+    detached_.push_back(std::move(n));
+}
+
+std::unique_ptr<Node> Engine::ReleaseDetached(Node& n) {
+    auto it = std::find_if(detached_.begin(), detached_.end(), [&n](auto& p) { return p.get() == &n; });
+    if (it == detached_.end()) return nullptr;
+    std::unique_ptr<Node> owned = std::move(*it);
+    detached_.erase(it);
+    return owned;
 }
 
 void Engine::RunStarts() {
@@ -133,7 +163,7 @@ void Engine::RunStarts() {
 
 void Engine::DestroyNow(Node& n) {
     n.RunDestroyHooks();
-    if (n.parent_) n.DetachFromParent();  // the returned owner frees the subtree
+    n.DetachFromParent();  // the returned owner frees the subtree, held or in the scene
 }
 
 void Engine::FlushDestroys() {
@@ -168,7 +198,7 @@ void Engine::Frame(float realDelta) {
             fixedDirty_ = false;
         }
         routines_.ResumeFixedStep();
-        for (auto* m : moduleOrder_) m->OnFixedStep(time_.fixedDeltaTime);
+        ForEachModule(moduleOrder_, [&](EngineModule& m) { m.OnFixedStep(time_.fixedDeltaTime); });
         ++time_.fixedStepCount;
         time_.inFixedStep = false;
         RunStarts();
@@ -178,7 +208,7 @@ void Engine::Frame(float realDelta) {
     time_.deltaTime = scaled;
     routines_.SetClock(time_.time, time_.unscaledTime);
 
-    for (auto* m : moduleOrder_) m->OnInput();
+    ForEachModule(moduleOrder_, [](EngineModule& m) { m.OnInput(); });
 
     const std::size_t n = updates_.size();
     for (std::size_t i = 0; i < n; ++i)
@@ -190,10 +220,10 @@ void Engine::Frame(float realDelta) {
 
     routines_.ResumeFrame();
     tweens_->Advance(scaled, realDelta);
-    assets_->Pump();
-    for (auto* m : moduleOrder_) m->OnLateFrame();
+    ForEachModule(moduleOrder_, [](EngineModule& m) { m.OnCompletions(); });
+    ForEachModule(moduleOrder_, [](EngineModule& m) { m.OnLateFrame(); });
     FlushDestroys();
-    for (auto* m : moduleOrder_) m->OnRender();
+    ForEachModule(moduleOrder_, [](EngineModule& m) { m.OnRender(); });
     ++time_.frameCount;
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class TweenManager;
-class AssetCatalogue;
+class AssetCatalogue;  // engine/assets: it joins the frame as a module; the scene never uses it
 
 struct Time {
     float deltaTime = 0;          // scaled frame time (fixed step length inside fixed steps)
@@ -33,6 +33,9 @@ class EngineModule {
     virtual ~EngineModule() = default;
     virtual void OnFixedStep(float /*dt*/) {}
     virtual void OnInput() {}
+    // Work finished off the main thread (asset loads) is delivered here: after the tweens, before
+    // any module's late frame.
+    virtual void OnCompletions() {}
     virtual void OnLateFrame() {}
     virtual void OnRender() {}
     virtual void OnNodeLayerChanged(Node& /*node*/) {}
@@ -59,7 +62,8 @@ class Engine {
     std::vector<Node*> FindAllWithTag(std::string_view tag) const;
 
     // One frame: time, fixed steps (fixed update, fixed-step routines, modules' fixed step),
-    // input, update, frame routines, tweens, late modules (asset completions), deferred destroys, render.
+    // input, update, frame routines, tweens, completions (assets), late modules, deferred destroys,
+    // render.
     void Frame(float realDelta);
     void FlushDestroys();
 
@@ -70,6 +74,7 @@ class Engine {
 
     RoutineScheduler& Routines() { return routines_; }
     TweenManager& Tweens();
+    // Made on first use; defined by the assets library, which the scene does not depend on.
     AssetCatalogue& Assets();
 
     // Per-frame callbacks outside any component (used by services that live outside the scene).
@@ -97,6 +102,10 @@ class Engine {
     void QueueDestroy(Node& n);
     void NotifyLayerChanged(Node& n);
     void NotifyParentChanged(Node& n);
+    // Nodes taken out of the scene with SetParent(nullptr) are kept here, inactive and out of
+    // every search, until they are re-parented, destroyed, or the engine goes.
+    void HoldDetached(std::unique_ptr<Node> n);
+    std::unique_ptr<Node> ReleaseDetached(Node& n);
 
   private:
     void RunStarts();
@@ -108,7 +117,7 @@ class Engine {
     double fixedAccumulator_ = 0;
     RoutineScheduler routines_;
     std::unique_ptr<TweenManager> tweens_;
-    std::unique_ptr<AssetCatalogue> assets_;
+    std::vector<std::unique_ptr<Node>> detached_;
     std::vector<Component*> updates_;
     std::vector<Component*> fixedUpdates_;
     std::vector<Weak<Component>> pendingStart_;

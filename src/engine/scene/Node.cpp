@@ -1,8 +1,8 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Contract.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -18,13 +18,15 @@ Node::~Node() {
 }
 
 void Node::SetLayer(int layer) {
-    assert(layer >= 0 && layer < 32);
+    TARNWICK_CHECK(layer >= 0 && layer < kLayerCount, "a node's layer is 0..31");
     if (layer_ == layer) return;
     layer_ = layer;
     if (engine_) engine_->NotifyLayerChanged(*this);
 }
 
 void Node::SetLayerRecursively(int layer) {
+    // Checked once here, so a refused layer is one error line, not one per node.
+    TARNWICK_CHECK(layer >= 0 && layer < kLayerCount, "a node's layer is 0..31");
     SetLayer(layer);
     for (auto& c : children_) c->SetLayerRecursively(layer);
 }
@@ -53,7 +55,16 @@ Node* Node::CreateChild(std::string name) {
 }
 
 Node* Node::AddChild(std::unique_ptr<Node> child) {
-    assert(child && !child->parent_);
+    TARNWICK_CHECK(child, "AddChild needs a node", nullptr);
+    // Refused nodes are let go rather than freed: one with a parent is still owned there, and
+    // one that holds this node would take the caller's node down with it.
+    const bool owned = child->parent_ || child->isRoot_;
+    if (owned) (void)child.release();
+    TARNWICK_CHECK(!owned, "AddChild takes only a node that has no parent; use SetParent", nullptr);
+    bool holdsThis = false;
+    for (const Node* p = this; p; p = p->parent_) holdsThis |= p == child.get();
+    if (holdsThis) (void)child.release();
+    TARNWICK_CHECK(!holdsThis, "AddChild would put a node under its own descendant", nullptr);
     Node* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
@@ -63,10 +74,16 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::DetachFromParent() {
-    if (!parent_) return nullptr;
+    if (!parent_) {
+        // Held by the engine since a SetParent(nullptr): the caller takes it over.
+        if (!engine_ || isRoot_) return nullptr;
+        std::unique_ptr<Node> self = engine_->ReleaseDetached(*this);
+        if (self) SetEngineRecursive(nullptr);
+        return self;
+    }
     auto& v = parent_->children_;
     auto it = std::find_if(v.begin(), v.end(), [this](auto& p) { return p.get() == this; });
-    assert(it != v.end());
+    TARNWICK_CHECK(it != v.end(), "a node is missing from its parent's children", nullptr);
     std::unique_ptr<Node> self = std::move(*it);
     v.erase(it);
     parent_ = nullptr;
@@ -76,25 +93,40 @@ std::unique_ptr<Node> Node::DetachFromParent() {
 }
 
 void Node::SetParent(Node* newParent, bool keepWorld) {
-    if (newParent == parent_ || newParent == this) return;
-    for (Node* p = newParent; p; p = p->parent_)
-        if (p == this) return;  // would make a cycle
+    if (newParent == parent_) return;
+    TARNWICK_CHECK(!isRoot_, "the scene root cannot move");
+    for (const Node* p = newParent; p; p = p->parent_)
+        TARNWICK_CHECK(p != this, "SetParent would put a node under itself or its own descendant");
+    // Nobody but the engine can take a node that leaves its tree, and a node without a parent is
+    // owned by its creator unless the engine holds it.
+    TARNWICK_CHECK(newParent || engine_, "SetParent(nullptr) outside a scene: use DetachFromParent");
+    TARNWICK_CHECK(parent_ || engine_, "SetParent on a node nobody in the scene owns: use AddChild");
     const Affine world = WorldMatrix();
     const float worldRot = WorldRotation();
-    if (!parent_) {
-        // A detached node is owned by whoever created it; only nodes in a tree can move.
-        assert(false && "SetParent on a detached node: use AddChild");
-        return;
-    }
     // Move ownership directly so activation hooks see the final state once.
-    auto& v = parent_->children_;
-    auto it = std::find_if(v.begin(), v.end(), [this](auto& p) { return p.get() == this; });
-    std::unique_ptr<Node> self = std::move(*it);
-    v.erase(it);
+    std::unique_ptr<Node> self;
+    if (parent_) {
+        auto& v = parent_->children_;
+        auto it = std::find_if(v.begin(), v.end(), [this](auto& p) { return p.get() == this; });
+        TARNWICK_CHECK(it != v.end(), "a node is missing from its parent's children");
+        self = std::move(*it);
+        v.erase(it);
+    } else {
+        self = engine_->ReleaseDetached(*this);
+        TARNWICK_CHECK(self, "SetParent on a node nobody in the scene owns: use AddChild");
+    }
     parent_ = nullptr;
     if (!newParent) {
-        // Detaching without an owner would leak; keep it under the old root instead.
-        assert(false && "SetParent(nullptr): use DetachFromParent");
+        // Out of the scene but alive, held by the engine; its local transform is now its world one.
+        if (keepWorld) {
+            localPosition_ = {world.tx, world.ty};
+            localRotation_ = worldRot;
+            MarkMoved();
+        }
+        Engine* engine = engine_;
+        engine->HoldDetached(std::move(self));
+        RefreshActive(false);
+        engine->NotifyParentChanged(*this);
         return;
     }
     self->parent_ = newParent;

@@ -18,6 +18,8 @@ namespace engine {
 // (0..31), an active flag and a 2D transform. UI nodes also carry a rect transform.
 class Node {
   public:
+    static constexpr int kLayerCount = 32;
+
     explicit Node(std::string name = "Node");
     ~Node();
     Node(const Node&) = delete;
@@ -28,6 +30,7 @@ class Node {
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     int Layer() const { return layer_; }
+    // A layer outside 0..31 is refused (logged, layer unchanged).
     void SetLayer(int layer);
     void SetLayerRecursively(int layer);
 
@@ -43,10 +46,13 @@ class Node {
     }
     Node* CreateChild(std::string name);
     // Moves this node under newParent (nullptr detaches it from the scene). With keepWorld the
-    // world position stays where it was.
+    // world position stays where it was. A node detached so stays alive, held by its engine:
+    // inactive (its disable hooks run), found by no search, until it is given a parent again,
+    // destroyed (at the usual deferred point) or the engine goes.
     void SetParent(Node* newParent, bool keepWorld = false);
-    // Takes ownership of a detached node and makes it the last child.
+    // Takes ownership of a node that has no parent and makes it the last child.
     Node* AddChild(std::unique_ptr<Node> child);
+    // Hands this node to the caller (from its parent, or from the engine holding it).
     std::unique_ptr<Node> DetachFromParent();
 
     // Path of child names relative to this node: "Top Panel/SpeedButton".

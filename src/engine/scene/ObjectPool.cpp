@@ -1,8 +1,8 @@
 #include "engine/scene/ObjectPool.h"
 
-#include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeTemplate.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/scene/Tween.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
+#include "engine/core/Contract.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Weak.h"
@@ -15,6 +15,11 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 // Frame deltas are floats: a 0.5 s tween under 1/60 s frames must end on frame 30, not 31.
 constexpr double kEps = 1e-5;
+// A loop shorter than the tolerance cannot be told from none, and counting loops that short
+// would mean millions of callbacks a frame and loop numbers past any integer.
+constexpr double kMinLoop = kEps;
+// Endless loops count on from their start; this keeps the count a valid integer for ever.
+constexpr double kMaxLoopIndex = 1e18;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
@@ -125,6 +130,8 @@ float EaseValue(Ease ease, float t, float s) {
             return OutBounce(t);
         case Ease::InOutBounce:
             return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case Ease::Count:
+            break;
     }
     return t;
 }
@@ -355,18 +362,23 @@ bool ReachesEnd(const TweenCore& t, double pos) {
     return t.loops >= 0 && pos + kEps >= TotalLength(t);
 }
 
+bool HasLength(const TweenCore& t) {
+    return t.duration >= kMinLoop;
+}
+
 Place Locate(const TweenCore& t, double pos, bool finish) {
-    if (t.duration <= 0) return {std::max(t.loops, 1) - 1, 0};
+    if (!HasLength(t)) return {std::max(t.loops, 1) - 1, 0};
     if (t.loops >= 0 && (finish || ReachesEnd(t, pos))) return {t.loops - 1, t.duration};
     // Just short of a loop boundary counts as on it.
-    const auto k = static_cast<std::int64_t>(std::floor((pos + kEps) / t.duration));
+    const double loops = std::floor((pos + kEps) / t.duration);
+    const auto k = static_cast<std::int64_t>(std::clamp(loops, 0.0, kMaxLoopIndex));
     if (finish) return {k, t.duration};
     return {k, std::max(0.0, pos - static_cast<double>(k) * t.duration)};
 }
 
 // Inlined: it is most of the per-frame cost of a tween.
 [[gnu::always_inline]] inline void RenderValueOn(TweenCore& t, Node* n, Place at) {
-    float p = t.duration > 0 ? static_cast<float>(at.local * t.invDuration) : 1.f;
+    float p = t.invDuration > 0 ? static_cast<float>(at.local * t.invDuration) : 1.f;
     if (Backward(t, at.loop)) p = 1 - p;
     float e = t.ease == Ease::Linear ? p : EaseValue(t.ease, p, t.overshoot);
     if (t.loopType == LoopType::Incremental) e += static_cast<float>(at.loop);
@@ -383,7 +395,7 @@ void RenderValue(TweenCore& t, Place at) {
 
 void Begin(TweenCore& t) {
     t.started = true;
-    t.invDuration = t.duration > 0 ? 1 / t.duration : 0;
+    t.invDuration = HasLength(t) ? 1 / t.duration : 0;
     if (t.kind == Kind::Value && !t.fromSet) Read(t, t.from);
     if (t.kind == Kind::Sequence) {
         if (!t.sorted) {
@@ -430,6 +442,16 @@ TweenCore* TweenHandle::ResolveTop() const {
     return t && !t->nested ? t : nullptr;
 }
 
+TweenCore* TweenHandle::SequenceToBuild() const {
+    TweenCore* s = ResolveTop();
+    TARNWICK_CHECK(s, "tween: this sequence is gone, killed or inside another; it takes no elements",
+                   nullptr);
+    TARNWICK_CHECK(s->kind == Kind::Sequence, "tween: only a sequence takes elements", nullptr);
+    TARNWICK_CHECK(!s->started, "tween: a sequence cannot take elements once it has started playing",
+                   nullptr);
+    return s;
+}
+
 bool TweenHandle::IsActive() const {
     return Resolve() != nullptr;
 }
@@ -457,6 +479,7 @@ float TweenHandle::Elapsed() const {
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease, float overshoot) {
+    TARNWICK_CHECK(ease < Ease::Count, "tween: no such ease", *this);
     if (auto* t = ResolveTop()) {
         t->ease = ease;
         t->overshoot = overshoot;
@@ -545,29 +568,28 @@ TweenHandle& TweenHandle::OnStepComplete(std::function<void()> fn) {
 }
 
 TweenHandle& TweenHandle::Append(const TweenHandle& tween) {
-    if (auto* s = ResolveTop()) manager_->AddChild(*s, tween.ResolveTop(), s->duration, {});
+    if (auto* s = SequenceToBuild()) manager_->AddChild(*s, &tween, s->duration, {});
     return *this;
 }
 
 TweenHandle& TweenHandle::Join(const TweenHandle& tween) {
-    if (auto* s = ResolveTop()) manager_->AddChild(*s, tween.ResolveTop(), s->lastStart, {});
+    if (auto* s = SequenceToBuild()) manager_->AddChild(*s, &tween, s->lastStart, {});
     return *this;
 }
 
 TweenHandle& TweenHandle::Insert(float atTime, const TweenHandle& tween) {
-    if (auto* s = ResolveTop()) manager_->AddChild(*s, tween.ResolveTop(), atTime, {});
+    if (auto* s = SequenceToBuild()) manager_->AddChild(*s, &tween, atTime, {});
     return *this;
 }
 
 TweenHandle& TweenHandle::AppendInterval(float seconds) {
-    auto* s = ResolveTop();
-    if (s && s->kind == Kind::Sequence && !s->started) s->duration += std::max(0.f, seconds);
+    if (auto* s = SequenceToBuild()) s->duration += std::max(0.f, seconds);
     return *this;
 }
 
 TweenHandle& TweenHandle::PrependInterval(float seconds) {
-    auto* s = ResolveTop();
-    if (!s || s->kind != Kind::Sequence || s->started) return *this;
+    auto* s = SequenceToBuild();
+    if (!s) return *this;
     const double d = std::max(0.f, seconds);
     for (Child& c : s->children) {
         c.start += d;
@@ -579,12 +601,12 @@ TweenHandle& TweenHandle::PrependInterval(float seconds) {
 }
 
 TweenHandle& TweenHandle::AppendCallback(std::function<void()> fn) {
-    if (auto* s = ResolveTop()) manager_->AddChild(*s, nullptr, s->duration, std::move(fn));
+    if (auto* s = SequenceToBuild()) manager_->AddChild(*s, nullptr, s->duration, std::move(fn));
     return *this;
 }
 
 TweenHandle& TweenHandle::InsertCallback(float atTime, std::function<void()> fn) {
-    if (auto* s = ResolveTop()) manager_->AddChild(*s, nullptr, atTime, std::move(fn));
+    if (auto* s = SequenceToBuild()) manager_->AddChild(*s, nullptr, atTime, std::move(fn));
     return *this;
 }
 
@@ -752,24 +774,19 @@ TweenHandle TweenManager::DelayedCall(float seconds, std::function<void()> fn) {
     return h;
 }
 
-void TweenManager::AddChild(TweenCore& seq, TweenCore* child, double at, std::function<void()> callback) {
-    if (seq.kind != Kind::Sequence) {
-        assert(false && "only a sequence takes elements");
-        return;
-    }
-    if (seq.started) {
-        log::Error("tween: a sequence cannot take elements once it has started playing");
-        return;
-    }
+void TweenManager::AddChild(TweenCore& seq, const TweenHandle* tween, double at,
+                            std::function<void()> callback) {
+    // A tween of another manager would be freed by both.
+    TweenCore* child = tween && tween->manager_ == this ? tween->ResolveTop() : nullptr;
+    TARNWICK_CHECK(!tween || child,
+                   "tween: a sequence takes only live tweens of its own engine, in no sequence yet");
+    TARNWICK_CHECK(child != &seq, "tween: a sequence cannot hold itself");
+    TARNWICK_CHECK(!child || !child->started, "tween: a sequence takes only tweens that have not played");
     at = std::max(0.0, at);
     Child c;
     c.start = at;
     c.end = at;
     if (child) {
-        if (child == &seq || child->started) {
-            assert(false && "a sequence takes only tweens that have not played");
-            return;
-        }
         if (child->loops < 0) {
             log::Error("tween: a tween that loops forever plays once inside a sequence");
             child->loops = 1;

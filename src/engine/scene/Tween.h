@@ -47,6 +47,7 @@ enum class Ease : std::uint8_t {
     InBounce,
     OutBounce,
     InOutBounce,
+    Count,  // end marker, not a curve: new eases go above it
 };
 
 // What a tween uses when nobody picks a curve.
@@ -58,7 +59,9 @@ constexpr float kDefaultOvershoot = 1.70158f;
 float EaseValue(Ease ease, float t, float overshoot = kDefaultOvershoot);
 
 // Restart jumps back to the start each loop, Yoyo plays every other loop backwards, Incremental
-// carries on from where the last loop ended (sequences treat it as Restart).
+// carries on from where the last loop ended (sequences treat it as Restart). A loop shorter than
+// the timing tolerance (10 microseconds) counts as having no length: finite loops all end at
+// once, endless ones hold the end value and never end a loop.
 enum class LoopType : std::uint8_t { Restart, Yoyo, Incremental };
 
 // A caller's grip on a tween or sequence. It stays safe to use after the tween has ended or its
@@ -97,7 +100,10 @@ class TweenHandle {
     TweenHandle& OnUpdate(std::function<void()> fn);
     TweenHandle& OnStepComplete(std::function<void()> fn);  // end of every loop
 
-    // Sequences (handles made by TweenManager::Sequence), built before they first play.
+    // Sequences (handles made by TweenManager::Sequence), built before they first play. Building
+    // anything else (not a sequence, one that has played or is gone, one inside another), or
+    // adding a tween that has played, is in a sequence, or belongs to another engine, is logged
+    // and ignored.
     TweenHandle& Append(const TweenHandle& tween);
     TweenHandle& Join(const TweenHandle& tween);  // starts with the element appended or inserted last
     TweenHandle& Insert(float atTime, const TweenHandle& tween);
@@ -123,8 +129,9 @@ class TweenHandle {
     TweenHandle(TweenManager* manager, std::weak_ptr<char> alive, std::uint32_t slot,
                 std::uint32_t generation)
         : manager_(manager), alive_(std::move(alive)), slot_(slot), generation_(generation) {}
-    detail::TweenCore* Resolve() const;     // alive tween, or nullptr
-    detail::TweenCore* ResolveTop() const;  // alive and not inside a sequence
+    detail::TweenCore* Resolve() const;          // alive tween, or nullptr
+    detail::TweenCore* ResolveTop() const;       // alive and not inside a sequence
+    detail::TweenCore* SequenceToBuild() const;  // logs why when it cannot be built on
 
     TweenManager* manager_ = nullptr;
     std::weak_ptr<char> alive_;
@@ -181,7 +188,8 @@ class TweenManager {
     void Step(detail::TweenCore& t, double elapsed, bool finish);
     void KillCore(detail::TweenCore& t, bool complete);
     void RestartCore(detail::TweenCore& t);
-    void AddChild(detail::TweenCore& seq, detail::TweenCore* child, double at,
+    // tween: the element, or nullptr for a callback element.
+    void AddChild(detail::TweenCore& seq, const TweenHandle* tween, double at,
                   std::function<void()> callback);
     void Release(detail::TweenCore& t);
     void Collect();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "PhysicsTestScene.h"
+#include "engine/core/Log.h"
+#include "engine/physics/LayerMatrix.h"
 
 namespace {
 
@@ -107,6 +109,23 @@ TEST(PhysicsContactsTest, LayerMatrixDecidesWhichLayersMeet) {
             EXPECT_EQ(log->Count("stay"), c.meet ? 3 : 0);
         }
     }
+}
+
+TEST(LayerMatrixTest, LayersOutsideTheTableAreRefusedAndChangeNothing) {
+    engine::LayerMatrix m;
+    m.SetCollides(3, 4, false);
+    const auto version = m.Version();
+    engine::log::Capture capture;
+    for (auto [a, b] : {std::pair{-1, 0}, {0, 32}, {32, 32}, {1000, -5}}) {
+        SCOPED_TRACE(testing::Message() << a << "," << b);
+        m.SetCollides(a, b, false);
+        EXPECT_FALSE(m.Collides(a, b));
+    }
+    EXPECT_EQ(capture.ErrorCount(), 8u);
+    EXPECT_EQ(m.Version(), version);
+    for (int a = 0; a < engine::LayerMatrix::kLayers; ++a)
+        for (int b = 0; b < engine::LayerMatrix::kLayers; ++b)
+            EXPECT_EQ(m.Collides(a, b), !((a == 3 && b == 4) || (a == 4 && b == 3))) << a << "," << b;
 }
 
 TEST(PhysicsContactsTest, MatrixChangedAtRunTimeAppliesToExistingContacts) {
