@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAssets.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ObjectPool.h"
@@ -107,6 +108,11 @@ struct Battle {
         engine.Assets().RegisterKind<engine::render::Sprite>(
             [](const std::string& address, const std::filesystem::path&, std::string&) {
                 return engine::render::Sprite::FromPixels(address, 1, 1, {255, 255, 255, 255});
+            });
+        // No look has hands or buff icons of its own here.
+        engine.Assets().RegisterKind<engine::render::OptionalSprite>(
+            [](const std::string&, const std::filesystem::path&, std::string&) {
+                return std::make_shared<engine::render::OptionalSprite>();
             });
         Tarnwick& arch = Tarnwick::Interface();
         PutTables(*arch.GetModel<IDataModel>());

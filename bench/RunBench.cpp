@@ -104,7 +104,7 @@ RunResult PlayOneRun(const fs::path& dataDir) {
         for (long long f = 0; f < kMaxFrames && model->InGame.Value(); ++f) {
             engine.Frame(kDelta);
             ++result.frames;
-            auto* player = static_cast<Character*>(model->Player);
+            Character* player = model->Player.Get();
             if (!player || !player->isAlive) continue;
             for (std::size_t i = 0; i < ground->ChildCount(); ++i) {
                 auto* enemy = ground->Child(i)->GetComponent<Character>();

@@ -5,6 +5,7 @@
 #include "app/CommandLineDrivers.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/Engine.h"
 #include "game/data/IDataModel.h"
 #include "game/frame/GameBoot.h"
@@ -14,9 +15,12 @@
 namespace tarnwick::app {
 
 int RunHeadless(const AppOptions& o) {
+    engine::render::NullRenderer nothingDrawn;
     engine::Engine engine;
     // Loads complete in request order, so a seeded run replays frame for frame.
     engine.Assets().SetSynchronous(true);
+    // Set before the scene is built: nothing is drawn, so pictures load without their pixels.
+    engine.Module<engine::render::RenderModule>().SetRenderer(&nothingDrawn);
     BootGame(engine, BootOptions{o.contentDir, ResolveDataDir(o), o.seed});
     auto* data = Tarnwick::Interface().GetModel<IDataModel>();
     constexpr float kDelta = 1.f / 60.f;

@@ -1,12 +1,21 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/AppOptions.h"
 #include "app/CheckContent.h"
 #include "app/OffscreenRunner.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Pictures of tens of kilobytes to megabytes come and go (decoded sprites, baked copies).
+    // glibc raises its mapping threshold each time such a block is freed, after which they come
+    // from the heap and fragment it; a fixed threshold maps each on its own and hands it back.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
     using tarnwick::app::AppOptions;
     AppOptions o;
     CLI::App cli{"Tarnwick: a roguelike auto-battler"};

@@ -26,8 +26,26 @@ bool StartVideo(std::string& why) {
     return true;
 }
 
+namespace {
+
+// The software renderer draws into the window's surface. Left to itself SDL would show that
+// surface through an OpenGL texture, starting a GL driver (on a machine without a GPU, Mesa's
+// llvmpipe and its threads) to copy every frame; the window system's own path does it alone.
+SDL_Renderer* SoftwareRenderer(SDL_Window* w) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool SoftwareAskedFor() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const Options& o, std::string& why) {
     if (!StartVideo(why)) return nullptr;
+    // No SDL_WINDOW_OPENGL: a GPU renderer adds what it needs itself.
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
@@ -37,8 +55,9 @@ std::unique_ptr<Window> Window::Open(const Options& o, std::string& why) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
-    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* r =
+        SoftwareAskedFor() ? SoftwareRenderer(w) : SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) r = SoftwareRenderer(w);
     if (!r) {
         why = SDL_GetError();
         SDL_DestroyWindow(w);

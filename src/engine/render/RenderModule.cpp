@@ -4,72 +4,14 @@
 #include <cmath>
 
 #include "engine/render/Camera2D.h"
+#include "engine/render/ReferenceScreen.h"
 #include "engine/render/ScreenFeedback.h"
+#include "engine/render/SpriteAssets.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RichText.h"
-#include "engine/ui/UIModule.h"
-#include "engine/ui/UIPainter.h"
 
 namespace engine::render {
 
 namespace {
-
-float UniformScale(const Affine& m) {
-    return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-}
-
-// Canvas units to output pixels.
-class CanvasPainter : public ui::UIPainter {
-  public:
-    CanvasPainter(Renderer& r, float scale, float screenH, double time)
-        : r_(r), s_(scale), h_(screenH), time_(time) {}
-
-    Vec2 Screen(const ui::UIGeometry& g, Vec2 local) const {
-        const Vec2 c = g.ToCanvas(local);
-        return {c.x * s_, h_ - c.y * s_};
-    }
-    Rect ScreenBounds(const ui::UIGeometry& g) const {
-        const Rect b = g.CanvasBounds();
-        return {b.x * s_, h_ - (b.y + b.h) * s_, b.w * s_, b.h * s_};
-    }
-
-    void Quad(const SpritePtr& sprite, const Material* material, const ui::UIGeometry& g, const Rect& rect,
-              Vec2 uv0, Vec2 uv1, Color color) override {
-        const Vec2 c[4] = {Screen(g, {rect.x, rect.y + rect.h}),
-                           Screen(g, {rect.x + rect.w, rect.y + rect.h}),
-                           Screen(g, {rect.x + rect.w, rect.y}), Screen(g, {rect.x, rect.y})};
-        r_.DrawQuad(sprite, material, c, uv0, uv1, color);
-    }
-    void Fan(const SpritePtr& sprite, const ui::UIGeometry& g, const Vec2* pts, const Vec2* uvs, int count,
-             Color color) override {
-        if (count < 3) return;
-        verts_.clear();
-        idx_.clear();
-        for (int i = 0; i < count; ++i) verts_.push_back({Screen(g, pts[i]), uvs[i], color});
-        for (int i = 1; i + 1 < count; ++i) {
-            idx_.push_back(0);
-            idx_.push_back(i);
-            idx_.push_back(i + 1);
-        }
-        r_.DrawTriangles(sprite, verts_.data(), count, idx_.data(), static_cast<int>(idx_.size()));
-    }
-    void Text(std::string_view utf8, float size, bool bold, const ui::UIGeometry& g, Vec2 topLeft,
-              Color color) override {
-        const int px = static_cast<int>(std::lround(size * s_ * UniformScale(g.toCanvas)));
-        r_.DrawText(utf8, px, bold, Screen(g, topLeft), color);
-    }
-    const ui::TextMetrics& Metrics() const override { return r_.Metrics(); }
-    double Time() const override { return time_; }
-
-  private:
-    Renderer& r_;
-    float s_, h_;
-    double time_;
-    std::vector<Vertex> verts_;
-    std::vector<int> idx_;
-};
 
 class WorldPainterImpl : public WorldPainter {
   public:
@@ -112,14 +54,14 @@ class WorldPainterImpl : public WorldPainter {
     void Text(std::string_view utf8, Vec2 centre, float size, bool bold, Color color) override {
         float w = 0;
         for (std::size_t i = 0; i < utf8.size();)
-            w += r_.Metrics().Advance(ui::NextCodePoint(utf8, i), size, bold);
+            w += r_.Metrics().Advance(NextCodePoint(utf8, i), size, bold);
         const float px = size * textScale_;
         const Vec2 c = ToScreen(centre);
         const float k = textScale_;
         r_.DrawText(utf8, static_cast<int>(std::lround(px)), bold,
                     {c.x - w * k / 2, c.y - r_.Metrics().LineHeight(size) * k / 2}, color);
     }
-    const ui::TextMetrics& Metrics() const override { return r_.Metrics(); }
+    const TextMetrics& Metrics() const override { return r_.Metrics(); }
 
   private:
     Renderer& r_;
@@ -129,43 +71,29 @@ class WorldPainterImpl : public WorldPainter {
     float textScale_;
 };
 
-void DrawUINode(const Node& n, const ui::UIGeometry& g, float alpha, const Rect* clip, CanvasPainter& p,
-                Renderer& r) {
-    if (!n.ActiveInHierarchy() || n.DestroyRequested()) return;
-    if (auto* group = n.GetEnabledComponent<ui::CanvasGroup>()) alpha *= group->alpha;
-    if (alpha <= 0.001f) return;
-    for (auto& c : n.Components()) {
-        auto* gr = dynamic_cast<ui::Graphic*>(c.get());
-        if (gr && c->IsActiveAndEnabled()) gr->Paint(p, g, alpha);
-    }
-    if (n.ChildCount() == 0) return;
-    Rect childClip;
-    const Rect* cc = clip;
-    const bool masked = n.GetEnabledComponent<ui::RectMask>() != nullptr;
-    if (masked) {
-        const Rect bounds = p.ScreenBounds(g);
-        if (clip) {
-            if (!Intersect(*clip, bounds, childClip)) return;
-        } else {
-            childClip = bounds;
-        }
-        cc = &childClip;
-        r.SetClip(cc);
-    }
-    for (auto& child : n.Children()) DrawUINode(*child, ui::ChildGeometry(g, *child), alpha, cc, p, r);
-    if (masked) r.SetClip(clip);
-}
-
 }  // namespace
 
-RenderModule::RenderModule(Engine& engine) : engine_(engine) {}
+RenderModule::RenderModule(Engine& engine)
+    : engine_(engine), spriteLoading_(SpriteLoading::Of(engine.Assets())) {}
+
+RenderModule::~RenderModule() = default;
 
 void RenderModule::SetRenderer(Renderer* renderer) {
     renderer_ = renderer;
-    if (renderer_ && renderer_->Draws()) {
-        const Vec2 s = renderer_->OutputSize();
-        engine_.Module<ui::UIModule>().SetScreenSize(static_cast<int>(s.x), static_cast<int>(s.y));
-    }
+    // Nothing will ever be drawn: pictures are loaded for their sizes only.
+    spriteLoading_->SetPixels(!renderer_ || renderer_->Draws());
+    if (renderer_ && renderer_->Draws())
+        for (auto& p : passes_) p->OnRendererSet(*renderer_);
+}
+
+Vec2 RenderModule::ScreenSize() const {
+    return renderer_ && renderer_->Draws() ? renderer_->OutputSize() : kReferenceScreen;
+}
+
+void RenderModule::AddPass(std::unique_ptr<RenderPass> pass) {
+    if (!pass) return;
+    if (renderer_ && renderer_->Draws()) pass->OnRendererSet(*renderer_);
+    passes_.push_back(std::move(pass));
 }
 
 void RenderModule::Add(WorldDrawable* d) {
@@ -191,13 +119,13 @@ void RenderModule::ClearCamera(Camera2D* c) {
 
 float RenderModule::PixelsPerUnit() const {
     const float ppu = camera_ ? camera_->pixelsPerUnit : 100.f;
-    return ppu * engine_.Module<ui::UIModule>().Scale();
+    return ppu * ReferenceScale(ScreenSize());
 }
 
 Vec2 RenderModule::WorldToScreen(Vec2 w) const {
     Vec2 cam = camera_ ? camera_->GetNode().WorldPosition() : Vec2{};
     if (auto* fb = engine_.FindModule<ScreenFeedback>()) cam += fb->ShakeOffset();
-    const Vec2 screen = engine_.Module<ui::UIModule>().ScreenSize();
+    const Vec2 screen = ScreenSize();
     const float ppu = PixelsPerUnit();
     return {(w.x - cam.x) * ppu + screen.x / 2, screen.y / 2 - (w.y - cam.y) * ppu};
 }
@@ -205,10 +133,7 @@ Vec2 RenderModule::WorldToScreen(Vec2 w) const {
 void RenderModule::Draw() {
     if (!renderer_ || !renderer_->Draws()) return;
     Renderer& r = *renderer_;
-    auto& ui = engine_.Module<ui::UIModule>();
     const Vec2 out = r.OutputSize();
-    if (out.x != ui.ScreenSize().x || out.y != ui.ScreenSize().y)
-        ui.SetScreenSize(static_cast<int>(out.x), static_cast<int>(out.y));
     r.BeginFrame(camera_ ? camera_->background : Color{0.09f, 0.09f, 0.12f, 1});
 
     // World
@@ -221,14 +146,13 @@ void RenderModule::Draw() {
         if (a->SortDepth() != b->SortDepth()) return a->SortDepth() < b->SortDepth();
         return a->drawSerial < b->drawSerial;
     });
-    WorldPainterImpl world(r, cam, PixelsPerUnit(), out, ui.Scale());
+    WorldPainterImpl world(r, cam, PixelsPerUnit(), out, ReferenceScale(out));
     for (WorldDrawable* d : sorted_) d->DrawWorld(world);
 
-    // Canvases
-    CanvasPainter painter(r, ui.Scale(), out.y, engine_.GetTime().unscaledTime);
-    for (ui::Canvas* c : ui.CanvasesInDrawOrder())
-        DrawUINode(c->GetNode(), ui::CanvasRootGeometry(*c), 1.f, nullptr, painter, r);
-    r.SetClip(nullptr);
+    for (auto& p : passes_) {
+        p->Draw(r);
+        r.SetClip(nullptr);
+    }
 
     if (feedback) {
         const Color f = feedback->FlashColor();

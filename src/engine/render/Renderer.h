@@ -6,9 +6,9 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/ui/TextMetrics.h"
 
 namespace engine::render {
 
@@ -49,7 +49,7 @@ class Renderer {
     // A stretch of text in the game's font, top-left corner at topLeft.
     virtual void DrawText(std::string_view utf8, int pixelSize, bool bold, Vec2 topLeft, Color color) = 0;
     // Font measurements, in pixels of a font of that many pixels.
-    virtual const ui::TextMetrics& Metrics() const = 0;
+    virtual const TextMetrics& Metrics() const = 0;
     // Shows the frame (a window renderer presents it).
     virtual void EndFrame() = 0;
 
@@ -72,7 +72,7 @@ class NullRenderer : public Renderer {
     void DrawQuad(const SpritePtr&, const Material*, const Vec2[4], Vec2, Vec2, Color) override {}
     void DrawTriangles(const SpritePtr&, const Vertex*, int, const int*, int) override {}
     void DrawText(std::string_view, int, bool, Vec2, Color) override {}
-    const ui::TextMetrics& Metrics() const override { return ui::ApproximateMetrics::Instance(); }
+    const TextMetrics& Metrics() const override { return ApproximateMetrics::Instance(); }
     void EndFrame() override {}
     bool ReadPixels(std::vector<std::uint8_t>&, int&, int&) override { return false; }
 };

@@ -72,7 +72,7 @@ class FontSet {
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 
-class SdlMetrics : public ui::TextMetrics {
+class SdlMetrics : public TextMetrics {
   public:
     explicit SdlMetrics(FontSet& fonts) : fonts_(fonts) {}
     float Advance(char32_t cp, float size, bool bold) const override {
@@ -81,7 +81,7 @@ class SdlMetrics : public ui::TextMetrics {
             (static_cast<std::uint64_t>(cp) << 20) | (static_cast<std::uint64_t>(px) << 1) | (bold ? 1u : 0u);
         auto it = advances_.find(key);
         if (it == advances_.end()) {
-            float adv = ui::ApproximateMetrics::Instance().Advance(cp, static_cast<float>(px), bold);
+            float adv = ApproximateMetrics::Instance().Advance(cp, static_cast<float>(px), bold);
             if (TTF_Font* f = fonts_.Get(px, bold)) {
                 int a = 0;
                 if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &a) ==
@@ -96,13 +96,13 @@ class SdlMetrics : public ui::TextMetrics {
         const int px = Px(size);
         TTF_Font* f = fonts_.Get(px, false);
         return f ? static_cast<float>(TTF_FontLineSkip(f)) * size / static_cast<float>(px)
-                 : ui::ApproximateMetrics::Instance().LineHeight(size);
+                 : ApproximateMetrics::Instance().LineHeight(size);
     }
     float Ascent(float size) const override {
         const int px = Px(size);
         TTF_Font* f = fonts_.Get(px, false);
         return f ? static_cast<float>(TTF_FontAscent(f)) * size / static_cast<float>(px)
-                 : ui::ApproximateMetrics::Instance().Ascent(size);
+                 : ApproximateMetrics::Instance().Ascent(size);
     }
 
   private:
@@ -129,6 +129,9 @@ SDL_Texture* Upload(SDL_Renderer* r, const std::uint8_t* rgba, int w, int h) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
+
+// From this size on a baked picture is drawn in spans, and faded by the blitter.
+constexpr int kSpannedPixels = 256 * 256;
 
 bool Near(float a, float b) {
     return std::abs(a - b) < 0.01f;
@@ -172,6 +175,10 @@ struct SdlRenderer::Impl {
     };
     std::unordered_map<std::uint64_t, Source> sources;
 
+    struct Span {
+        SDL_Rect rect;
+        bool opaque;
+    };
     struct BakeKey {
         std::uint64_t serial;
         std::int32_t w, h;
@@ -191,13 +198,103 @@ struct SdlRenderer::Impl {
             return static_cast<std::size_t>(h ^ (h >> 29));
         }
     };
+    static BakeKey MakeKey(std::uint64_t serial, int w, int h, std::uint32_t tint,
+                           const std::int32_t shape[8]) {
+        BakeKey k{serial, w, h, tint, {}};
+        std::copy(shape, shape + 8, k.shape);
+        return k;
+    }
+    static constexpr std::uint32_t kUntinted = 0xffffffffu;
+
     struct Baked {
         SDL_Texture* t = nullptr;
         int w = 0, h = 0;
         std::uint64_t used = 0;
+        // On the plain copy: the colour last asked for over it, and when.
+        std::uint32_t lastTint = kUntinted;
+        std::uint64_t lastTintFrame = 0;
+        // Large pictures are drawn part by part: what is clear is skipped and what is solid is
+        // copied without blending, which the blitter does several times faster. Empty: drawn whole.
+        std::vector<Span> spans;
     };
     std::unordered_map<BakeKey, Baked, BakeHash> baked;
+    std::size_t bakedBytes = 0;
     std::vector<std::uint32_t> scratch;
+
+    std::vector<Span> open;  // scratch of FindSpans
+
+    // The solid and the partly clear stretches of a baked picture, in cells of 32 x 16 pixels
+    // joined along rows and then down columns; wholly clear cells are left out.
+    void FindSpans(const std::uint32_t* px, int w, int h, std::vector<Span>& out) {
+        constexpr int kCellW = 32, kCellH = 16;
+        out.clear();
+        open.clear();
+        std::vector<Span> row;
+        for (int y = 0; y < h; y += kCellH) {
+            const int ch = std::min(kCellH, h - y);
+            row.clear();
+            for (int x = 0; x < w; x += kCellW) {
+                const int cw = std::min(kCellW, w - x);
+                bool clear = true, solid = true;
+                for (int yy = y; yy < y + ch && (clear || solid); ++yy) {
+                    const std::uint32_t* p =
+                        px + static_cast<std::size_t>(yy) * static_cast<std::size_t>(w) + x;
+                    for (int i = 0; i < cw; ++i) {
+                        const std::uint32_t a = p[i] >> 24;
+                        clear = clear && a == 0;
+                        solid = solid && a == 255;
+                    }
+                }
+                if (clear) continue;
+                if (!row.empty() && row.back().opaque == solid && row.back().rect.x + row.back().rect.w == x)
+                    row.back().rect.w += cw;
+                else
+                    row.push_back({{x, y, cw, ch}, solid});
+            }
+            // A stretch just like one of the row above makes it taller.
+            std::vector<Span> stillOpen;
+            for (const Span& r : row) {
+                auto same = std::find_if(open.begin(), open.end(), [&](const Span& o) {
+                    return o.opaque == r.opaque && o.rect.x == r.rect.x && o.rect.w == r.rect.w &&
+                           o.rect.y + o.rect.h == y;
+                });
+                if (same != open.end()) {
+                    Span grown = *same;
+                    grown.rect.h += ch;
+                    open.erase(same);
+                    stillOpen.push_back(grown);
+                } else {
+                    stillOpen.push_back(r);
+                }
+            }
+            for (const Span& o : open) out.push_back(o);
+            open = std::move(stillOpen);
+        }
+        for (const Span& o : open) out.push_back(o);
+    }
+
+    // The part src of a baked picture at dst (same size), its colour multiplied by mod, span by
+    // span when it has them.
+    void CopyBaked(Baked& b, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod) {
+        const std::uint8_t alpha = mod.a;
+        SDL_SetTextureColorMod(b.t, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(b.t, alpha);
+        if (b.spans.empty()) {
+            SDL_RenderCopy(r, b.t, &src, &dst);
+        } else {
+            for (const Span& sp : b.spans) {
+                SDL_Rect part;
+                if (!SDL_IntersectRect(&sp.rect, &src, &part)) continue;
+                const SDL_Rect to{dst.x + part.x - src.x, dst.y + part.y - src.y, part.w, part.h};
+                const bool copy = sp.opaque && alpha == 255;
+                SDL_SetTextureBlendMode(b.t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderCopy(r, b.t, &part, &to);
+            }
+            SDL_SetTextureBlendMode(b.t, SDL_BLENDMODE_BLEND);
+        }
+        SDL_SetTextureColorMod(b.t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(b.t, 255);
+    }
 
     struct TextTex {
         SDL_Texture* t = nullptr;
@@ -228,17 +325,24 @@ struct SdlRenderer::Impl {
             src.w = s->width;
             src.h = s->height;
             src.serial = ++serials;
+            // A sprite loaded for its size only is drawn from its source.
+            if (s->rgba.empty() && !effect) RasteriseOwnSize(*s, src);
         }
-        if (s->rgba.empty() || s->width <= 0 || s->height <= 0) return nullptr;
         if (effect) {
             if (src.materialVersion != m->Version()) {
-                src.own = Downscale(s->rgba, s->width, s->height, 512, src.w, src.h);
+                Source base;
+                const bool own = s->rgba.empty();
+                if (own && !RasteriseOwnSize(*s, base)) return nullptr;
+                const auto& px = own ? base.own : s->rgba;
+                if (px.empty()) return nullptr;
+                src.own = Downscale(px, own ? base.w : s->width, own ? base.h : s->height, 512, src.w, src.h);
                 ApplyColorParams(src.own, src.w, src.h, ColorParams::From(*m));
                 src.materialVersion = m->Version();
                 src.serial = ++serials;
             }
             return &src;
         }
+        if (src.w <= 0 || src.h <= 0 || (s->rgba.empty() && src.own.empty())) return nullptr;
         // An SVG drawn much larger than it was rasterised is rasterised again at the size needed.
         if (s->svg &&
             (neededW > static_cast<float>(src.w) * 1.5f || neededH > static_cast<float>(src.h) * 1.5f) &&
@@ -250,6 +354,11 @@ struct SdlRenderer::Impl {
             if (w > src.w && Rasterise(*s, w, h, src)) src.serial = ++serials;
         }
         return &src;
+    }
+
+    static bool RasteriseOwnSize(const Sprite& s, Source& into) {
+        if (!s.svg || s.size.x < 1 || s.size.y < 1) return false;
+        return Rasterise(s, static_cast<int>(s.size.x), static_cast<int>(s.size.y), into);
     }
 
     static bool Rasterise(const Sprite& s, int w, int h, Source& into) {
@@ -316,15 +425,37 @@ struct SdlRenderer::Impl {
         const int fw = static_cast<int>(std::lround((x1 - x0) / (u1 - u0)));
         const int fh = static_cast<int>(std::lround((y1 - y0) / (v1 - v0)));
         if (fw <= 0 || fh <= 0 || fw > 8192 || fh > 8192) return;
-        const BakeKey key{src.serial, fw, fh, Pack(tint), {flipX, flipY, 0, 0, 0, 0, 0, 0}};
-        Baked& b = baked[key];
+        // A large picture fading in or out would be baked anew, a screenful at a time, at every
+        // step of its fade: its copy is made opaque and the blitter fades it.
+        const bool large = fw * fh >= kSpannedPixels;
+        Color bakeTint = tint;
+        SDL_Color mod{255, 255, 255, large ? B(tint.a) : std::uint8_t{255}};
+        if (large) bakeTint.a = 1;
+        const std::int32_t flips[8] = {flipX, flipY, 0, 0, 0, 0, 0, 0};
+        if (Pack(bakeTint) != kUntinted) {
+            // A colour that changes from frame to frame (a hit flash) would leave a copy per step:
+            // the blitter lays it over the plain copy. A colour held since the previous frame is
+            // baked in, as every other.
+            Baked& plain = baked[MakeKey(src.serial, fw, fh, kUntinted, flips)];
+            plain.used = frame;
+            const bool held = plain.lastTint == Pack(bakeTint) && plain.lastTintFrame + 1 >= frame;
+            plain.lastTint = Pack(bakeTint);
+            plain.lastTintFrame = frame;
+            if (!held) {
+                mod = {B(tint.r), B(tint.g), B(tint.b), B(tint.a)};
+                bakeTint = Color::White();
+            }
+        }
+        Baked& b = baked[MakeKey(src.serial, fw, fh, Pack(bakeTint), flips)];
         b.used = frame;
         if (!b.t) {
-            ResampleUpright(src.Pixels(s), src.w, src.h, fw, fh, tint, flipX, flipY, scratch);
+            ResampleUpright(src.Pixels(s), src.w, src.h, fw, fh, bakeTint, flipX, flipY, scratch);
             b.t = UploadArgb(fw, fh);
             b.w = fw;
             b.h = fh;
             if (!b.t) return;
+            bakedBytes += Bytes(b);
+            if (large) FindSpans(scratch.data(), fw, fh, b.spans);
         }
         // The part, in the baked (possibly mirrored) picture.
         const float su0 = flipX ? 1 - u1 : u0, sv0 = flipY ? 1 - v1 : v0;
@@ -335,7 +466,7 @@ struct SdlRenderer::Impl {
         srcRect.w = std::min(srcRect.w, fw - srcRect.x);
         srcRect.h = std::min(srcRect.h, fh - srcRect.y);
         const SDL_Rect dst{dx0, dy0, srcRect.w, srcRect.h};
-        SDL_RenderCopy(r, b.t, &srcRect, &dst);
+        CopyBaked(b, srcRect, dst, mod);
         ++stats->quads;
     }
 
@@ -374,6 +505,7 @@ struct SdlRenderer::Impl {
             b.w = w;
             b.h = h;
             if (!b.t) return false;
+            bakedBytes += Bytes(b);
         }
         const SDL_Rect dst{static_cast<int>(std::lround(c[0].x + minX)),
                            static_cast<int>(std::lround(c[0].y + minY)), b.w, b.h};
@@ -393,7 +525,7 @@ struct SdlRenderer::Impl {
         }
         for (auto it = baked.begin(); it != baked.end();) {
             if (frame - it->second.used > 120) {
-                if (it->second.t) SDL_DestroyTexture(it->second.t);
+                Drop(it->second);
                 it = baked.erase(it);
             } else {
                 ++it;
@@ -408,6 +540,30 @@ struct SdlRenderer::Impl {
                     ++it;
                 }
             }
+    }
+
+    static std::size_t Bytes(const Baked& b) {
+        return b.t ? static_cast<std::size_t>(b.w) * static_cast<std::size_t>(b.h) * 4 : 0;
+    }
+    void Drop(Baked& b) {
+        bakedBytes -= Bytes(b);
+        if (b.t) SDL_DestroyTexture(b.t);
+        b.t = nullptr;
+    }
+
+    // Animated sizes and hit colours leave many copies that may never be drawn again: past the
+    // budget, the longest unused go first, but never those of the frame just drawn.
+    void KeepWithinBudget() {
+        if (bakedBytes <= SdlRenderer::kBakedBudget) return;
+        std::vector<decltype(baked)::iterator> old;
+        for (auto it = baked.begin(); it != baked.end(); ++it)
+            if (it->second.used + 1 < frame) old.push_back(it);
+        std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.used < b->second.used; });
+        for (auto it : old) {
+            if (bakedBytes <= SdlRenderer::kBakedBudget / 4 * 3) break;
+            Drop(it->second);
+            baked.erase(it);
+        }
     }
 
     void Textured(SDL_Texture* t, int tw, int th, const Vec2 c[4], Vec2 uv0, Vec2 uv1, Color tint) {
@@ -501,6 +657,9 @@ void SdlRenderer::SetBaking(bool on) {
 bool SdlRenderer::Baking() const {
     return impl_->bake;
 }
+std::size_t SdlRenderer::BakedBytes() const {
+    return impl_->bakedBytes;
+}
 
 Vec2 SdlRenderer::OutputSize() const {
     int w = 0, h = 0;
@@ -510,7 +669,8 @@ Vec2 SdlRenderer::OutputSize() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
     ++impl_->frame;
-    if (impl_->frame % 300 == 0) impl_->Purge();
+    if (impl_->frame % 60 == 0) impl_->Purge();
+    impl_->KeepWithinBudget();
     stats_ = {};
     SDL_RenderSetClipRect(impl_->r, nullptr);
     SDL_SetRenderDrawColor(impl_->r, B(clear.r), B(clear.g), B(clear.b), B(clear.a));
@@ -637,7 +797,7 @@ void SdlRenderer::DrawText(std::string_view utf8, int pixelSize, bool bold, Vec2
     ++stats_.texts;
 }
 
-const ui::TextMetrics& SdlRenderer::Metrics() const {
+const TextMetrics& SdlRenderer::Metrics() const {
     return impl_->metrics;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 
 #include "engine/render/Renderer.h"
@@ -27,7 +28,7 @@ class SdlRenderer : public Renderer {
     void DrawTriangles(const SpritePtr& sprite, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
     void DrawText(std::string_view utf8, int pixelSize, bool bold, Vec2 topLeft, Color color) override;
-    const ui::TextMetrics& Metrics() const override;
+    const TextMetrics& Metrics() const override;
     void EndFrame() override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) override;
 
@@ -36,6 +37,10 @@ class SdlRenderer : public Renderer {
     // Baked copies are on by default for software renderers only; tests compare both ways.
     void SetBaking(bool on);
     bool Baking() const;
+    // What the baked copies take now, and what they may take before the least used are dropped
+    // (the copies of the frame just drawn are always kept).
+    std::size_t BakedBytes() const;
+    static constexpr std::size_t kBakedBudget = 48u << 20;
 
   private:
     struct Impl;

@@ -3,8 +3,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/scene/Math.h"
-#include "engine/ui/TextMetrics.h"
 
 namespace engine::render {
 
@@ -21,7 +21,7 @@ class WorldPainter {
                       const SpritePtr& sprite = nullptr) = 0;
     // A text centred at centre.
     virtual void Text(std::string_view utf8, Vec2 centre, float size, bool bold, Color color) = 0;
-    virtual const ui::TextMetrics& Metrics() const = 0;
+    virtual const TextMetrics& Metrics() const = 0;
 };
 
 // Anything drawn in the world: drawn by sorting order, then by node depth (nearer later), then

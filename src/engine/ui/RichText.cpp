@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/render/TextMetrics.h"
 #include "engine/ui/HtmlColor.h"
 
 namespace engine::ui {
@@ -75,42 +76,6 @@ bool ApplyTag(std::string_view body, State& st) {
 
 }  // namespace
 
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = b0 & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + static_cast<std::size_t>(extra) >= s.size()) {
-        i = s.size();
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) {
-            i += static_cast<std::size_t>(k);
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
-
 std::vector<TextRun> ParseRichText(std::string_view text) {
     std::vector<TextRun> runs;
     State st;
@@ -153,7 +118,7 @@ std::string StripRichText(std::string_view text) {
 int CountVisibleCharacters(std::string_view utf8) {
     int n = 0;
     for (std::size_t i = 0; i < utf8.size();)
-        if (NextCodePoint(utf8, i) != U'\n') ++n;
+        if (render::NextCodePoint(utf8, i) != U'\n') ++n;
     return n;
 }
 

@@ -35,7 +35,4 @@ std::string StripRichText(std::string_view text);
 // Number of code points, not counting line breaks: what typing text reveals one by one.
 int CountVisibleCharacters(std::string_view utf8);
 
-// Decodes one UTF-8 code point at i and advances i; invalid bytes come out as U+FFFD.
-char32_t NextCodePoint(std::string_view s, std::size_t& i);
-
 }  // namespace engine::ui

@@ -34,7 +34,7 @@ int Text::CharacterCount() const {
     return charCount_;
 }
 
-const TextLayout& Text::Layout(const TextMetrics& metrics, float width) const {
+const TextLayout& Text::Layout(const render::TextMetrics& metrics, float width) const {
     const CacheKey key{&metrics, wrap ? width : 0, fontSize, lineSpacing, bold, richText, wrap,
                        color,    version_};
     if (!(key == key_)) {
@@ -83,7 +83,7 @@ void Text::Paint(UIPainter& painter, const UIGeometry& g, float groupAlpha) {
             std::string glyph;
             for (std::size_t i = 0; i < run.text.size(); ++idx) {
                 const std::size_t start = i;
-                const char32_t cp = NextCodePoint(run.text, i);
+                const char32_t cp = render::NextCodePoint(run.text, i);
                 const float adv = painter.Metrics().Advance(cp, run.size, run.bold);
                 if (idx >= first && idx < last && cp != U' ') {
                     glyph.assign(run.text, start, i - start);

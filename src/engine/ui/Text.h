@@ -42,7 +42,7 @@ class Text : public Graphic {
     int maxVisibleCharacters = -1;
     int firstVisibleCharacter = 0;
 
-    const TextLayout& Layout(const TextMetrics& metrics, float width) const;
+    const TextLayout& Layout(const render::TextMetrics& metrics, float width) const;
 
     void Paint(UIPainter& painter, const UIGeometry& g, float groupAlpha) override;
 
@@ -53,7 +53,7 @@ class Text : public Graphic {
     mutable bool parsedRich_ = true;
     mutable int charCount_ = -1;
     struct CacheKey {
-        const TextMetrics* metrics = nullptr;
+        const render::TextMetrics* metrics = nullptr;
         float width = -1, size = 0, lineSpacing = 0;
         bool bold = false, rich = true, wrap = true;
         Color color;

@@ -4,22 +4,6 @@
 
 namespace engine::ui {
 
-bool IsWideCharacter(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
-           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
-           (cp >= 0x20000 && cp <= 0x3FFFF);
-}
-
-float ApproximateMetrics::Advance(char32_t cp, float size, bool bold) const {
-    float w = IsWideCharacter(cp) ? size : (cp == U' ' ? size * 0.3f : size * 0.55f);
-    return bold ? w * 1.05f : w;
-}
-
-const ApproximateMetrics& ApproximateMetrics::Instance() {
-    static const ApproximateMetrics m;
-    return m;
-}
-
 namespace {
 
 struct Token {
@@ -42,7 +26,7 @@ struct Resolved {
 }  // namespace
 
 TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& params,
-                      const TextMetrics& metrics) {
+                      const render::TextMetrics& metrics) {
     std::vector<Resolved> styles;
     std::vector<Token> tokens;
     int charCounter = 0;
@@ -63,7 +47,7 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& 
         const std::string& s = run.text;
         for (std::size_t i = 0; i < s.size();) {
             const std::size_t start = i;
-            const char32_t cp = NextCodePoint(s, i);
+            const char32_t cp = render::NextCodePoint(s, i);
             const std::string_view bytes(s.data() + start, i - start);
             if (cp == U'\n') {
                 flushWord();
@@ -74,7 +58,7 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& 
                 continue;
             }
             const float adv = metrics.Advance(cp, r.size, r.bold);
-            if (cp == U' ' || cp == U'\t' || IsWideCharacter(cp)) {
+            if (cp == U' ' || cp == U'\t' || render::IsWideCharacter(cp)) {
                 flushWord();
                 Token t;
                 t.text.assign(bytes);
@@ -82,7 +66,7 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& 
                 t.chars = 1;
                 t.style = si;
                 t.firstChar = charCounter++;
-                t.space = !IsWideCharacter(cp);
+                t.space = !render::IsWideCharacter(cp);
                 tokens.push_back(t);
                 word.firstChar = charCounter;
                 continue;

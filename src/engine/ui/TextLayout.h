@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/TextMetrics.h"
 #include "engine/scene/Math.h"
 #include "engine/ui/RichText.h"
-#include "engine/ui/TextMetrics.h"
 
 namespace engine::ui {
 
@@ -47,6 +47,6 @@ struct TextLayoutParams {
 // Lines of the runs: breaks at line breaks, and where the width runs out at spaces and between
 // wide characters.
 TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& params,
-                      const TextMetrics& metrics);
+                      const render::TextMetrics& metrics);
 
 }  // namespace engine::ui

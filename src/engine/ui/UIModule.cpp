@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderModule.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPass.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
@@ -50,14 +52,19 @@ bool GroupsAllowInteraction(const Node& node) {
     return true;
 }
 
-UIModule::UIModule(Engine& engine) : engine_(engine) {}
+UIModule::UIModule(Engine& engine) : engine_(engine) {
+    auto& drawing = engine.Module<render::RenderModule>();
+    const Vec2 s = drawing.ScreenSize();
+    SetScreenSize(static_cast<int>(s.x), static_cast<int>(s.y));
+    drawing.AddPass(std::make_unique<CanvasPass>(engine));
+}
 
 void UIModule::SetScreenSize(int w, int h) {
     screen_ = {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
 }
 
 float UIModule::Scale() const {
-    return std::min(screen_.x / kReference.x, screen_.y / kReference.y);
+    return render::ReferenceScale(screen_);
 }
 
 Vec2 UIModule::CanvasSize() const {

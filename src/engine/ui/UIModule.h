@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/ReferenceScreen.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UIGeometry.h"
@@ -12,10 +13,11 @@ namespace engine::ui {
 class Canvas;
 
 // The screen the canvases are laid out on, and the pointer. Pointer actions are queued (by the
-// window, by tests, by the autopilot) and delivered in the input phase of the next frame.
+// window, by tests, by the autopilot) and delivered in the input phase of the next frame. Made,
+// it adds the canvases' pass to the render module.
 class UIModule : public EngineModule {
   public:
-    static constexpr Vec2 kReference{1920, 1080};
+    static constexpr Vec2 kReference = render::kReferenceScreen;
 
     explicit UIModule(Engine& engine);
 

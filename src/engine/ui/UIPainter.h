@@ -3,8 +3,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/scene/Math.h"
-#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIGeometry.h"
 
 namespace engine::ui {
@@ -22,7 +22,7 @@ class UIPainter {
     // A stretch of text whose top-left corner is at topLeft, size in canvas units.
     virtual void Text(std::string_view utf8, float size, bool bold, const UIGeometry& g, Vec2 topLeft,
                       Color color) = 0;
-    virtual const TextMetrics& Metrics() const = 0;
+    virtual const render::TextMetrics& Metrics() const = 0;
     virtual double Time() const = 0;  // real seconds, for text animation
 };
 

@@ -1,6 +1,5 @@
 #include "game/combat/FighterTemplates.h"
 
-#include <filesystem>
 #include <iterator>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/FloatingText.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAssets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -75,15 +75,11 @@ engine::render::FloatingTextEmitter* Emitter(engine::Node& parent, const char* n
 void LoadIcon(engine::Node& node, const std::string& name) {
     engine::Engine* e = engine::Engine::Current();
     if (!e) return;
-    const std::string address = "fighters/buff_" + name;
-    const auto root = e->Assets().ContentRoot() / "sprites";
-    if (!std::filesystem::exists(root / (address + ".svg")) &&
-        !std::filesystem::exists(root / (address + ".png")))
-        return;
     engine::Weak<engine::Node> weak(&node);
-    e->Assets().Load<engine::render::Sprite>(address, [weak](std::shared_ptr<engine::render::Sprite> s) {
-        if (weak && s) look::SetSprite(weak.Get(), std::move(s));
-    });
+    e->Assets().Load<engine::render::OptionalSprite>(
+        "fighters/buff_" + name, [weak](std::shared_ptr<engine::render::OptionalSprite> icon) {
+            if (weak && icon && icon->sprite) look::SetSprite(weak.Get(), std::move(icon->sprite));
+        });
 }
 
 // The body, the hands and what they hold, the die pose: the parts the looks are put on.
@@ -214,7 +210,7 @@ Player* CreatePlayerNode(engine::Node& parent) {
 }
 
 void ConfigureCombatLayers(engine::LayerMatrix& layers) {
-    constexpr int kGround = 0;
+    constexpr int kGround = layers::Ground;
     constexpr int fighters[] = {OtherCharacter::kEnemyLayer, OtherCharacter::kEnemyAttackLayer,
                                 OtherCharacter::kFriendLayer, OtherCharacter::kFriendAttackLayer,
                                 Player::kDeadLayer};

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Camera2D.h"
 #include "engine/render/FloatingText.h"
@@ -227,6 +228,64 @@ TEST_P(RenderModuleTest, FloatingTextChannelsLookDifferent) {
     engine_.Frame(0.25f);
     engine_.Frame(0.25f);
     EXPECT_TRUE(e->Floating().empty()) << "gone after its life";
+}
+
+// Backdrops are large pictures with solid, clear and partly clear parts; the software renderer
+// copies the solid parts, skips the clear ones and blends the rest, all to the same picture.
+TEST_P(RenderModuleTest, LargePicturesShowTheirSolidClearAndPartlyClearParts) {
+    constexpr int w = 600, h = 300;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w * h * 4), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = &px[static_cast<std::size_t>((y * w + x) * 4)];
+            if (x < 200) p[0] = 255, p[3] = 255;                   // solid red
+            if (x >= 400) p[2] = 255, p[3] = y < 150 ? 128 : 255;  // blue: half clear above, solid below
+        }
+    auto s = Sprite::FromPixels("backdrop", w, h, std::move(px));
+    s->pixelsPerUnit = 25;  // 24 x 12 units: 600 x 300 output pixels, wider than the output
+    engine_.Find("Main Camera")->GetComponent<Camera2D>()->background = {0, 1, 0, 1};
+    auto* r = engine_.CreateNode("Backdrop")->AddComponent<SpriteRenderer>();
+    r->sprite = s;
+    // The picture spans x -60..540 and y -15..285 of the output.
+    const Pixels& p = Draw();
+    EXPECT_EQ(Rgb(p, 100, 135), (Rgb3{255, 0, 0}));
+    EXPECT_EQ(Rgb(p, 240, 135), (Rgb3{0, 255, 0})) << "clear: the background shows";
+    EXPECT_EQ(Rgb(p, 400, 200), (Rgb3{0, 0, 255}));
+    const auto half = Rgb(p, 400, 60);
+    EXPECT_NEAR(half[1], 127, 3);
+    EXPECT_NEAR(half[2], 128, 3);
+
+    r->color = {1, 1, 1, 0.5f};  // fading: the solid parts blend too
+    const Pixels& faded = Draw();
+    EXPECT_NEAR(Rgb(faded, 100, 135)[0], 128, 3);
+    EXPECT_NEAR(Rgb(faded, 100, 135)[1], 127, 3);
+    EXPECT_EQ(Rgb(faded, 240, 135), (Rgb3{0, 255, 0}));
+    r->color = {1, 0, 0, 1};
+    EXPECT_EQ(Rgb(Draw(), 400, 200), (Rgb3{0, 0, 0})) << "blue times red";
+}
+
+// The UI above draws through a pass; the render module knows it only as that.
+TEST_P(RenderModuleTest, PassesDrawOverTheWorldAndUnderTheFlash) {
+    struct Stripe : RenderPass {
+        int* draws;
+        explicit Stripe(int* d) : draws(d) {}
+        void Draw(Renderer& r) override {
+            ++*draws;
+            const Vec2 c[4] = {{0, 100}, {480, 100}, {480, 170}, {0, 170}};
+            r.DrawQuad(nullptr, nullptr, c, {0, 0}, {1, 1}, {0, 0, 1, 1});
+        }
+    };
+    int draws = 0;
+    render_->AddPass(std::make_unique<Stripe>(&draws));
+    auto s = TwoTone(40, 40, {255, 0, 0}, {255, 0, 0});  // 100 x 100 output pixels in the middle
+    s->pixelsPerUnit = 10;
+    engine_.CreateNode("World")->AddComponent<SpriteRenderer>()->sprite = s;
+    const Pixels& p = Draw();
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(Rgb(p, 240, 135), (Rgb3{0, 0, 255})) << "over the world";
+    EXPECT_EQ(Rgb(p, 240, 90), (Rgb3{255, 0, 0}));
+    engine_.Module<ScreenFeedback>().Flash({1, 1, 1, 1}, 1);
+    EXPECT_GT(Rgb(Draw(), 240, 135)[0], 200) << "under the flash";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, RenderModuleTest, ::testing::Bool(),

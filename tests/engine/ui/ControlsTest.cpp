@@ -113,7 +113,7 @@ class RecordingPainter : public UIPainter {
     void Text(std::string_view utf8, float, bool, const UIGeometry& g, Vec2 topLeft, Color) override {
         calls.push_back({std::string(utf8), g.ToCanvas(topLeft)});
     }
-    const TextMetrics& Metrics() const override { return ApproximateMetrics::Instance(); }
+    const render::TextMetrics& Metrics() const override { return render::ApproximateMetrics::Instance(); }
     double Time() const override { return time; }
 };
 
@@ -132,7 +132,7 @@ TEST(Text, DrawsOnlyTheVisibleWindowAlignedInItsRect) {
     ASSERT_EQ(p.calls.size(), 1u);
     EXPECT_EQ(p.calls[0].text, "一二三四");
     EXPECT_FLOAT_EQ(p.calls[0].topLeft.x, 200 - 40);  // 80 wide, centred
-    EXPECT_FLOAT_EQ(p.calls[0].topLeft.y, 50 + ApproximateMetrics().LineHeight(20) / 2);
+    EXPECT_FLOAT_EQ(p.calls[0].topLeft.y, 50 + render::ApproximateMetrics().LineHeight(20) / 2);
 
     p.calls.clear();
     t->firstVisibleCharacter = 1;

@@ -126,7 +126,7 @@ TEST(TextLayout, BreaksAtLineBreaksSpacesAndBetweenIdeographs) {
     TextLayoutParams p;
     p.size = 10;
     p.maxWidth = 35;
-    const auto& m = ApproximateMetrics::Instance();
+    const auto& m = render::ApproximateMetrics::Instance();
     {
         const auto lay = LayoutText(ParseRichText("一二三四五六七"), p, m);
         ASSERT_EQ(lay.lines.size(), 3u);

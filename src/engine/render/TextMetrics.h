@@ -1,8 +1,11 @@
 #pragma once
+#include <cstddef>
+#include <string_view>
 
-namespace engine::ui {
+namespace engine::render {
 
-// Font measurements in canvas units for a font size in canvas units.
+// Font measurements in the units of the font size asked for (canvas units for the UI, reference
+// pixels for world texts). The renderer that draws the text knows its font; layout asks it.
 class TextMetrics {
   public:
     virtual ~TextMetrics() = default;
@@ -24,4 +27,7 @@ class ApproximateMetrics : public TextMetrics {
 // Ideographs, kana, full-width forms: each is a word of its own for line breaking.
 bool IsWideCharacter(char32_t cp);
 
-}  // namespace engine::ui
+// Decodes one UTF-8 code point at i and advances i; invalid bytes come out as U+FFFD.
+char32_t NextCodePoint(std::string_view s, std::size_t& i);
+
+}  // namespace engine::render
