@@ -252,10 +252,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StrengthCase{0, 0, 20, 6, 60, 600, 6, 6},  // no growth at row 0
                       StrengthCase{1, 0, 20, 6, 67, 750, 6, 6},  // rows 20 and 40: 1.125, 1.25
                       StrengthCase{1, 1, 40, 6, 72, 840, 6, 6},  // rows 21 and 41: 1.2, 1.4
-                      StrengthCase{1, 0, 20, 42, 1125, 12500, 100, 2},
-                      // Exact cells that float (852) and double (503) arithmetic get one below.
-                      StrengthCase{0, 1, 23, 15, 35, 853, 24, 15},
-                      StrengthCase{0, 2, 10, 10, 23, 504, 17, 10}));
+                      StrengthCase{1, 0, 20, 42, 1125, 12500, 100, 2}));
+
+// Cells of the shipped tables that float (852) and double (503) arithmetic got one below.
+TEST_F(RunTest, ShippedCellsGiveTheFormulasExactHealth) {
+    auto& c = Boot();
+    ASSERT_TRUE(FramesUntil([&] { return c.GetModel<IDataModel>()->Loaded(); }));
+    const struct {
+        int gameType, difficulty, level, id, hp;
+    } cells[] = {{0, 1, 23, 15, 853}, {0, 2, 10, 10, 504}};
+    for (const auto& k : cells) {
+        Process()->GameType = k.gameType;
+        c.GetSystem<IHardLevelSystem>()->SetHardLevel(k.difficulty);
+        c.GetSystem<ILevelSystem>()->Level = k.level;
+        EXPECT_EQ(c.GetSystem<IEnemyPropSystem>()->GetHP(k.id, 0), k.hp) << "row " << k.id;
+    }
+}
 
 // Every cell of the shipped tables against the truncation of the exact fraction: q is the value
 // exactly when q * D <= N < (q + 1) * D, with N / D the formula over whole numbers.
