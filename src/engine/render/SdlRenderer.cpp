@@ -221,7 +221,57 @@ struct SdlRenderer::Impl {
     std::size_t bakedBytes = 0;
     std::vector<std::uint32_t> scratch;
 
-    std::vector<Span> open;  // scratch of FindSpans
+    std::vector<Span> open;         // scratch of FindSpans
+    SDL_Texture* tinted = nullptr;  // where a changing colour is laid over a plain copy
+    int tintedW = 0, tintedH = 0;
+
+    // The part src of the plain copy b at dst, multiplied by mod: the copy's pixels tinted into a
+    // scratch texture by tables, then blended as any copy. SDL's own modulated blend takes about
+    // twice as long per pixel. False when the copy cannot be read.
+    bool CopyTinted(Baked& b, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod) {
+        if (!tinted || tintedW < b.w || tintedH < b.h) {
+            if (tinted) SDL_DestroyTexture(tinted);
+            tintedW = std::max(tintedW, b.w);
+            tintedH = std::max(tintedH, b.h);
+            tinted =
+                SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tintedW, tintedH);
+            if (!tinted) {
+                tintedW = tintedH = 0;
+                return false;
+            }
+            SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
+        }
+        void* from = nullptr;
+        int fromPitch = 0;
+        if (SDL_LockTexture(b.t, nullptr, &from, &fromPitch) != 0) return false;
+        void* to = nullptr;
+        int toPitch = 0;
+        const SDL_Rect area{0, 0, b.w, b.h};
+        if (SDL_LockTexture(tinted, &area, &to, &toPitch) != 0) {
+            SDL_UnlockTexture(b.t);
+            return false;
+        }
+        std::uint32_t ta[256], tr[256], tg[256], tb[256];
+        for (std::uint32_t v = 0; v < 256; ++v) {
+            ta[v] = (v * mod.a + 127) / 255 << 24;
+            tr[v] = (v * mod.r + 127) / 255 << 16;
+            tg[v] = (v * mod.g + 127) / 255 << 8;
+            tb[v] = (v * mod.b + 127) / 255;
+        }
+        for (int y = 0; y < b.h; ++y) {
+            const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
+                                                                    y * fromPitch);
+            auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to) + y * toPitch);
+            for (int x = 0; x < b.w; ++x) {
+                const std::uint32_t p = in[x];
+                out[x] = ta[p >> 24] | tr[(p >> 16) & 255] | tg[(p >> 8) & 255] | tb[p & 255];
+            }
+        }
+        SDL_UnlockTexture(tinted);
+        SDL_UnlockTexture(b.t);
+        SDL_RenderCopy(r, tinted, &src, &dst);
+        return true;
+    }
 
     // The solid and the partly clear stretches of a baked picture, in cells of 32 x 16 pixels
     // joined along rows and then down columns; wholly clear cells are left out.
@@ -311,6 +361,7 @@ struct SdlRenderer::Impl {
             if (e.t) SDL_DestroyTexture(e.t);
         for (auto& [k, e] : texts)
             if (e.t) SDL_DestroyTexture(e.t);
+        if (tinted) SDL_DestroyTexture(tinted);
         if (r) SDL_DestroyRenderer(r);
         if (surface) SDL_FreeSurface(surface);
     }
@@ -396,7 +447,8 @@ struct SdlRenderer::Impl {
     }
 
     SDL_Texture* UploadArgb(int w, int h) {
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        // Streaming, so that a plain copy can be read back to lay a changing colour over it.
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!t) return nullptr;
         SDL_UpdateTexture(t, nullptr, scratch.data(), w * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -466,7 +518,9 @@ struct SdlRenderer::Impl {
         srcRect.w = std::min(srcRect.w, fw - srcRect.x);
         srcRect.h = std::min(srcRect.h, fh - srcRect.y);
         const SDL_Rect dst{dx0, dy0, srcRect.w, srcRect.h};
-        CopyBaked(b, srcRect, dst, mod);
+        const bool plainTinted = mod.r != 255 || mod.g != 255 || mod.b != 255 || (!large && mod.a != 255);
+        if (!(plainTinted && b.spans.empty() && CopyTinted(b, srcRect, dst, mod)))
+            CopyBaked(b, srcRect, dst, mod);
         ++stats->quads;
     }
 
