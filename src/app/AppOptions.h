@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarnwick::app {
 
@@ -20,6 +22,8 @@ struct AppOptions {
     std::optional<int> difficulty;
     bool continueRun = false;
     bool previewBattle = false;
+    // With the preview: skills given to the player first, cast automatically and pressed by hand.
+    std::vector<std::pair<int, int>> skills;
 };
 
 // Folders resolved from the options, the environment and the install layout.

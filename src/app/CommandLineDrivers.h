@@ -14,12 +14,16 @@ class IDataModel;
 namespace tarnwick::app {
 
 // What the command line asks of a running game, for every runner: press start or continue, put
-// the preview fighters down, and say once on stdout that the button was pressed. After every frame.
+// the preview fighters down, and say once on stdout that the button was pressed. After every frame,
+// and Finish once when the runner stops.
 class CommandLineDrivers {
   public:
     explicit CommandLineDrivers(const AppOptions& o)
-        : autostart_({o.startRun, o.gameType, o.difficulty, o.continueRun}), preview_(o.previewBattle) {}
+        : autostart_({o.startRun, o.gameType, o.difficulty, o.continueRun}),
+          preview_(o.previewBattle, o.skills) {}
     void After(engine::Engine& engine);
+    // What the drivers report when the runner stops (the preview's totals).
+    void Finish(engine::Engine& engine) const { preview_.Finish(engine); }
 
   private:
     RunAutostart autostart_;

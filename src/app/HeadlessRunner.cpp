@@ -39,6 +39,7 @@ int RunHeadless(const AppOptions& o) {
                         static_cast<unsigned long long>(engine.GetTime().frameCount));
         }
     }
+    drivers.Finish(engine);
     std::printf("ran %llu frames headless (%.2f s of game time)%s\n",
                 static_cast<unsigned long long>(engine.GetTime().frameCount), engine.GetTime().time,
                 data->Loaded() ? "" : "; tables not loaded yet");

@@ -6,6 +6,7 @@
 #endif
 
 #include "app/AppOptions.h"
+#include "app/BattlePreview.h"
 #include "app/CheckContent.h"
 #include "app/OffscreenRunner.h"
 
@@ -41,11 +42,24 @@ int main(int argc, char** argv) {
         ->needs(startRun);
     cli.add_flag("--continue", o.continueRun, "presses the continue button once the tables are loaded")
         ->excludes(startRun);
-    cli.add_flag("--preview-battle", o.previewBattle,
-                 "starts a run and puts two enemies and a boss on the ground, for looking at the fighters")
+    cli.add_flag(
+           "--preview-battle", o.previewBattle,
+           "starts a run and a battle with two enemies and a boss, and keeps enemies coming (a skill lab)")
         ->excludes("--continue");
+    std::string skills;
+    cli.add_option("--skills", skills,
+                   "with --preview-battle: ID:LEVEL[,ID:LEVEL...] given to the player, cast automatically "
+                   "and pressed on the skill bar whenever usable")
+        ->needs("--preview-battle");
     CLI11_PARSE(cli, argc, argv);
     if (o.previewBattle) o.startRun = true;
+    if (!skills.empty()) {
+        std::string error;
+        if (!tarnwick::app::ParseSkillList(skills, o.skills, error)) {
+            std::fprintf(stderr, "--skills: %s\n", error.c_str());
+            return 1;
+        }
+    }
 
     o.contentDir = tarnwick::app::ResolveContentDir(o, argv[0]);
     if (o.checkContent) return tarnwick::app::RunCheckContent(o.contentDir);

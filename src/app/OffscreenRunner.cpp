@@ -40,6 +40,7 @@ int RunOffscreen(const AppOptions& o) {
         engine.Frame(kDelta);
         drivers.After(engine);
     }
+    drivers.Finish(engine);
     if (!o.screenshot.empty() && !SaveScreenshot(render, o.screenshot)) return 1;
     if (data->LoadFailed()) {
         PrintLoadErrors(*data);

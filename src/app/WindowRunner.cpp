@@ -48,6 +48,7 @@ int RunWindowed(const AppOptions& o) {
         }
         pacer.Wait();
     }
+    drivers.Finish(engine);
     if (!o.screenshot.empty() && !SaveScreenshot(render, o.screenshot)) return 1;
     return data->LoadFailed() ? 2 : 0;
 }

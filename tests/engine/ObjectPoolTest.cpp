@@ -92,6 +92,18 @@ TEST_F(ObjectPoolTest, EachTemplateHasItsOwnFreeList) {
     EXPECT_EQ(pool_.Take("Skill 3", effect, *ground_), e2);
     EXPECT_EQ(pool_.Take(fighter_, *ground_), f);
     EXPECT_EQ(pool_.InstanceCount(), 3u);
+    // The census counts by key, alive and taken, in key order; a destroyed instance leaves it.
+    pool_.Return(*e2);
+    e->Destroy();
+    engine_.Frame(kFrame);
+    const auto census = pool_.Census();
+    ASSERT_EQ(census.size(), 2u);
+    EXPECT_EQ(census[0].key, "Character 0");
+    EXPECT_EQ(census[0].instances, 1u);
+    EXPECT_EQ(census[0].taken, 1u);
+    EXPECT_EQ(census[1].key, "Skill 3");
+    EXPECT_EQ(census[1].instances, 1u);
+    EXPECT_EQ(census[1].taken, 0u);
 }
 
 TEST_F(ObjectPoolTest, ReturningTwiceOrAForeignNode) {

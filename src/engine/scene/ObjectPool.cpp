@@ -1,5 +1,7 @@
 #include "engine/scene/ObjectPool.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeTemplate.h"
@@ -105,6 +107,19 @@ std::size_t ObjectPool::InstanceCount() const {
     for (const auto& [raw, rec] : instances_)
         if (rec.node.Get() == raw) ++n;
     return n;
+}
+
+std::vector<ObjectPool::KeyCount> ObjectPool::Census() const {
+    std::vector<KeyCount> out;
+    for (const auto& [raw, rec] : instances_) {
+        if (rec.node.Get() != raw) continue;
+        auto it = std::find_if(out.begin(), out.end(), [&](const KeyCount& k) { return k.key == rec.key; });
+        if (it == out.end()) it = out.insert(out.end(), KeyCount{rec.key});
+        ++it->instances;
+        if (!rec.free) ++it->taken;
+    }
+    std::sort(out.begin(), out.end(), [](const KeyCount& a, const KeyCount& b) { return a.key < b.key; });
+    return out;
 }
 
 void ObjectPool::OnLateFrame() {

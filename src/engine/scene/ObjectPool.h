@@ -36,6 +36,14 @@ class ObjectPool : public EngineModule {
     std::size_t FreeCount(const std::string& key) const;
     std::size_t InstanceCount() const;  // taken and free, still alive
 
+    // Per template key ever taken: instances alive, and those of them taken now. Keys in order.
+    struct KeyCount {
+        std::string key;
+        std::size_t instances = 0;
+        std::size_t taken = 0;
+    };
+    std::vector<KeyCount> Census() const;
+
     void OnLateFrame() override;
 
   private:
