@@ -222,6 +222,23 @@ void ConfigureCombatLayers(engine::LayerMatrix& layers) {
     layers.SetCollides(OtherCharacter::kEnemyLayer, OtherCharacter::kFriendLayer, true);
     layers.SetCollides(OtherCharacter::kEnemyAttackLayer, OtherCharacter::kFriendLayer, true);
     layers.SetCollides(OtherCharacter::kFriendAttackLayer, OtherCharacter::kEnemyLayer, true);
+
+    // Effects touch only the fighters their rules aim at (and 17 the enemy effects it knocks away);
+    // never each other otherwise, attack areas or the dead.
+    constexpr int effects[] = {layers::EnemyEffect,  layers::FriendEffect,    layers::EnemyThrown,
+                               layers::FriendThrown, layers::ReturningEffect, layers::OrbitEffect};
+    for (int a : effects)
+        for (int b = 0; b < engine::LayerMatrix::kLayers; ++b) layers.SetCollides(a, b, false);
+    layers.SetCollides(layers::EnemyEffect, layers::Friend, true);
+    layers.SetCollides(layers::FriendEffect, layers::Enemy, true);
+    layers.SetCollides(layers::EnemyThrown, layers::Friend, true);
+    layers.SetCollides(layers::EnemyThrown, kGround, true);
+    layers.SetCollides(layers::FriendThrown, layers::Enemy, true);
+    layers.SetCollides(layers::FriendThrown, kGround, true);
+    layers.SetCollides(layers::ReturningEffect, layers::Friend, true);
+    layers.SetCollides(layers::OrbitEffect, layers::Enemy, true);
+    layers.SetCollides(layers::OrbitEffect, layers::EnemyEffect, true);
+    layers.SetCollides(layers::OrbitEffect, layers::EnemyThrown, true);
 }
 
 void ConfigureCombatPhysics(engine::Engine& engine) {

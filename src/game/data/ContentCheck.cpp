@@ -31,6 +31,7 @@ constexpr int kBlessings = 21;  // blessings 0 to 20; the third window draws fro
 constexpr int kDamageColours = 8;
 constexpr std::array kFixedColours{1, 100, 101, 102, 202, 401};
 constexpr int kMaxDamageEntries = 4;
+constexpr int kOfferChoices = 3;  // a skill offer shows three different skills
 constexpr int kInventoryWeapon = 1, kInventoryArmour = 2, kInventoryPotion = 3, kInventoryBody = 0;
 constexpr int kInventoryEnemyGear = 5;  // carried by monsters only: never listed, owned or sold
 
@@ -413,28 +414,43 @@ class Checker {
 
     void Skills() {
         const auto& skills = Tab<SkillData>();
-        for (int id : Range(0, 45)) Need<SkillData>(id, "可学习的技能");
-        for (int id : Range(1000, 1003)) Need<SkillData>(id, "篝火与装备使用的效果技能");
-        for (int id : Range(2000, 2016)) Need<SkillData>(id, "效果技能");
+        for (int id : Range(LearnableSkills.first, LearnableSkills.last)) Need<SkillData>(id, "可学习的技能");
+        for (int id : Range(RestAndGearSkills.first, RestAndGearSkills.last))
+            Need<SkillData>(id, "篝火与装备使用的效果技能");
+        for (int id : Range(EffectSkills.first, EffectSkills.last)) Need<SkillData>(id, "效果技能");
         std::map<int, std::vector<const SkillDataRow*>> byTier;
         for (const auto& s : skills.dataArray) {
             const std::string at = At<SkillData>(s.ID);
-            if (s.Name.empty()) Problem(at + ".Name 为空（技能效果模板的地址）");
+            if (s.Name.empty())
+                Problem(at + ".Name 为空（技能效果模板的地址）");
+            else if (!IsSkillId(s.ID) || s.Name != SkillTemplateAddress(s.ID))
+                Problem(at + ".Name = \"" + s.Name + "\"：没有这个地址的技能效果模板（模板按编号登记为 \"" +
+                        SkillTemplateAddress(s.ID) + "\"）");
             const std::size_t n = s.BaseDamage.size();
             if (n < 1 || n > kMaxDamageEntries)
                 Problem(at + ".BaseDamage 有 " + std::to_string(n) + " 项，应为 1 到 " +
                         std::to_string(kMaxDamageEntries) + " 项");
-            if (s.BaseDamage_Change.size() < n || s.ADCoe.size() < n || s.APCoe.size() < n)
+            if (s.BaseDamage_Change.size() != n || s.ADCoe.size() != n || s.APCoe.size() != n)
                 Problem(at + " 的 BaseDamage_Change、ADCoe、APCoe 应与 BaseDamage 项数相同");
             if (s.DamageSort < 0 || s.DamageSort >= kDamageColours)
                 Problem(at + ".DamageSort = " + std::to_string(s.DamageSort) + "：伤害颜色只有 0 到 " +
                         std::to_string(kDamageColours - 1));
             if (s.SpendSort < 0 || s.SpendSort > 2)
                 Problem(at + ".SpendSort 应为 0（法力）、1（生命）或 2（金币）");
-            if (s.ID >= 1000 && s.Ter >= 1 && s.Ter <= 5) Problem(at + ".Ter：效果技能不应出现在技能奖励中");
+            if (s.ID >= FirstEffectOnlySkill && s.Ter >= FirstOfferTier && s.Ter <= LastOfferTier)
+                Problem(at + ".Ter：效果技能不应出现在技能奖励中");
             byTier[s.Ter].push_back(&s);
         }
         if (byTier[4].empty()) Problem("SkillData 中没有 4 阶技能（未知卷轴会化为随机的 4 阶技能）");
+        for (int ter = FirstOfferTier; ter <= LastOfferTier; ++ter)
+            if (byTier[ter].empty())
+                Problem("SkillData 中没有 " + std::to_string(ter) + " 阶技能（技能奖励按阶抽取）");
+        const auto firstTierOfProfession0 = std::count_if(
+            byTier[1].begin(), byTier[1].end(), [](const SkillDataRow* r) { return r->Professional == 0; });
+        if (firstTierOfProfession0 < kOfferChoices)
+            Problem("SkillData 中职业 0 的 1 阶技能只有 " + std::to_string(firstTierOfProfession0) +
+                    " 个，至少需要 " + std::to_string(kOfferChoices) +
+                    " 个（第一次技能奖励给出三个不同的技能）");
         // The offer draws three different skills from the tiers the level allows, for the
         // profession filters a run can have.
         const int longest = LongestRun();

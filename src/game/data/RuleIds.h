@@ -3,6 +3,7 @@
 // makes the tables satisfy it and the tests all include this header.
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace tarnwick {
 
@@ -49,5 +50,28 @@ enum class StepKind : int {
 };
 inline constexpr int FirstStepKind = static_cast<int>(StepKind::Battle);
 inline constexpr int LastStepKind = static_cast<int>(StepKind::EnemyUpgrades);
+
+// Skill IDs: the learnable skills, then the effect-only ones cast by rest stops and gear, then those
+// cast by fighters and other skills. Every ID has an effect template at SkillTemplateAddress.
+struct SkillIdRange {
+    int first;
+    int last;  // inclusive
+};
+inline constexpr SkillIdRange LearnableSkills{0, 45};
+inline constexpr SkillIdRange RestAndGearSkills{1000, 1003};
+inline constexpr SkillIdRange EffectSkills{2000, 2016};
+inline constexpr std::array<SkillIdRange, 3> SkillIdRanges{LearnableSkills, RestAndGearSkills, EffectSkills};
+// Effect-only skills start here; they are never offered.
+inline constexpr int FirstEffectOnlySkill = 1000;
+// Tiers the skill offers draw from.
+inline constexpr int FirstOfferTier = 1;
+inline constexpr int LastOfferTier = 5;
+inline bool IsSkillId(int id) {
+    return std::any_of(SkillIdRanges.begin(), SkillIdRanges.end(),
+                       [id](SkillIdRange r) { return id >= r.first && id <= r.last; });
+}
+inline std::string SkillTemplateAddress(int id) {
+    return "Skill " + std::to_string(id);
+}
 
 }  // namespace tarnwick

@@ -76,6 +76,20 @@ class ProbeSkillSystem : public ISkillSystem {
         casts.push_back({skillID, -1, damage, caster, Now()});
     }
 
+    // The rest of the catalogue is not used by the fighters.
+    void UseSkillOnSkillWindow(int) override {}
+    float GetNormalDamage(int, int, float, float, int) const override { return 0; }
+    float CastCost(int) const override { return 0; }
+    float CoolDownSeconds(int) const override { return 0; }
+    std::string SkillDes(int, bool) const override { return {}; }
+    std::shared_ptr<const engine::NodeTemplate> GetSkill(int) const override { return nullptr; }
+    int GetSkillSuperCount(int key) override { return SkillSuperCount[key]; }
+    void SetSkillSuperCount(int key, int value) override { SkillSuperCount[key] = value; }
+    void AddSkillSuperCount(int key, int amount) override { SkillSuperCount[key] += amount; }
+    int GetSkillNormalCount(int id) override { return SkillNormalCount[id]; }
+    void SetSkillNormalCount(int id, int value) override { SkillNormalCount[id] = value; }
+    void AddSkillNormalCount(int id, int amount) override { SkillNormalCount[id] += amount; }
+
   protected:
     void OnInit() override {}
 

@@ -12,6 +12,7 @@
 #include "game/data/ContentCheck.h"
 #include "game/data/TableSet.h"
 #include "game/data/TableTestSupport.h"
+#include "support/GameCommand.h"
 
 namespace tarnwick {
 namespace {
@@ -197,6 +198,31 @@ TEST(ContentCheck, EachBrokenReferenceIsNamed) {
          "EnemyData[9].Des_Chinese 有未闭合的 {"},
         {"duplicate key", [](TableSet& s) { Edit<RestData>(s, [](auto& r) { r.push_back(r.front()); }); },
          "RestData 的键 1 重复"},
+        {"skill without an effect template",
+         [](TableSet& s) { Edit<SkillData>(s, [](auto& r) { RowWith(r, 6).Name = "Skill6"; }); },
+         "SkillData[6].Name = \"Skill6\""},
+        {"skill damage arrays of unequal length",
+         [](TableSet& s) { Edit<SkillData>(s, [](auto& r) { RowWith(r, 6).APCoe.push_back(1); }); },
+         "SkillData[6] 的 BaseDamage_Change、ADCoe、APCoe 应与 BaseDamage 项数相同"},
+        {"skill placeholder past the damage entries",
+         [](TableSet& s) {
+             Edit<SkillData>(s, [](auto& r) { RowWith(r, 0).Description_Chinese = "{0}与{1}"; });
+         },
+         "SkillData[0].Description_Chinese 用到 {1}"},
+        {"empty offer tier",
+         [](TableSet& s) {
+             Edit<SkillData>(s, [](auto& r) {
+                 for (auto& row : r)
+                     if (row.Ter == 5) row.Ter = 3;
+             });
+         },
+         "没有 5 阶技能"},
+        {"effect-only skill in an offer tier",
+         [](TableSet& s) { Edit<SkillData>(s, [](auto& r) { RowWith(r, 2001).Ter = 2; }); },
+         "SkillData[2001].Ter"},
+        {"too few first-tier skills of profession 0",
+         [](TableSet& s) { Edit<SkillData>(s, [](auto& r) { RowWith(r, 5).Professional = 1; }); },
+         "职业 0 的 1 阶技能只有 2 个"},
     };
     for (const auto& c : cases) {
         TableSet set = Shipped();
@@ -226,23 +252,8 @@ TEST(ContentCheck, AMissingTableIsReportedAndTheRestStillChecked) {
 }
 
 // The command line: tarnwick --check-content [--content DIR].
-struct CommandRun {
-    int status;
-    std::string output;
-};
-
-CommandRun GameCommand(const std::string& arguments) {
-    const std::string binary = TARNWICK_BINARY;
-    EXPECT_TRUE(std::filesystem::exists(binary)) << "build the tarnwick target first: " << binary;
-    const std::string command = "\"" + binary + "\" " + arguments + " 2>&1";
-    CommandRun run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.output += buffer.data();
-    run.status = pclose(pipe);
-    return run;
-}
+using testing::CommandRun;
+using testing::GameCommand;
 
 CommandRun CheckContentCommand(const std::filesystem::path& content) {
     return GameCommand("--check-content --content \"" + content.string() + "\"");
