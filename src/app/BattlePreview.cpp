@@ -48,6 +48,10 @@ int StandingEnemies(engine::Engine& engine) {
 }  // namespace
 
 bool ParseSkillList(const std::string& text, std::vector<SkillAtLevel>& out, std::string& error) {
+    if (!text.empty() && text.back() == ',') {
+        error = "\"" + text + "\" ends with a comma";
+        return false;
+    }
     std::stringstream items(text);
     std::string item;
     while (std::getline(items, item, ',')) {
