@@ -6,6 +6,7 @@
 #include "game/data/RuleIds.h"
 #include "game/frame/CombatEvents.h"
 #include "game/frame/RunEvents.h"
+#include "game/skills/ISkillWindowSystem.h"
 #include "game/skills/SkillFixture.h"
 
 namespace tarnwick::testing {
@@ -270,6 +271,15 @@ TEST_F(SkillTest, EventReactions) {
     EXPECT_EQ(cut.last().skillID, 26);
     EXPECT_EQ(cut.last().percent, 40);
     EXPECT_GT(model->currentMP.Value(), before);
+}
+
+TEST_F(SkillTest, TheSkillWindowSystemOnlyReportsItIsNotImplemented) {
+    auto* windows = Tarnwick::Interface().GetSystem<ISkillWindowSystem>();
+    ASSERT_NE(windows, nullptr);
+    engine::log::Capture log;
+    windows->SetSkillButtonPostion();
+    windows->UseSkill();
+    EXPECT_EQ(log.Count("未实现"), 2u);
 }
 
 }  // namespace
