@@ -190,5 +190,48 @@ TEST_F(SkillTest, FollowingStopsWhenTheFighterDies) {
     EXPECT_NEAR(s->GetNode().WorldPosition().y, left.y, 1e-4);
 }
 
+TEST_F(SkillTest, ProjectilesFlyTowardsTheOtherSide) {
+    engine::Node* ground = Scene().FindWithTag("GroundLevel");
+    ASSERT_NE(ground, nullptr);
+    struct Case {
+        WhichCamp camp;
+        bool thrown;
+        int layer;
+        float direction;
+    } cases[] = {{WhichCamp::enemy, false, layers::EnemyEffect, -1},
+                 {WhichCamp::friend_, false, layers::FriendEffect, 1},
+                 {WhichCamp::enemy, true, layers::EnemyThrown, -1},
+                 {WhichCamp::friend_, true, layers::FriendThrown, 1}};
+    for (const Case& c : cases) {
+        engine::Node* node = ground->CreateChild("shooter");
+        node->CreateChild("Body");
+        node->SetLocalPosition({2, 0});
+        auto* caster = node->AddComponent<Character>();
+        caster->myCamp = c.camp;
+        skills->UseSkill(kIdle, 1.f, caster);
+        AllSkill* s = LatestEffect(caster);
+        ASSERT_NE(s, nullptr);
+        if (c.thrown)
+            s->ThrowBullet();
+        else
+            s->ShootBullet(5);
+        // A shot leaves for the node that holds the caster (3 up), a throw for the caster's root
+        // (2 up); either starts half a unit in front of the caster's local position.
+        EXPECT_EQ(s->GetNode().Parent(), c.thrown ? node : ground);
+        EXPECT_EQ(s->GetNode().Layer(), c.layer);
+        if (c.thrown) {
+            ASSERT_NE(s->aoeArea.Get(), nullptr);
+            EXPECT_EQ(s->aoeArea->Layer(), c.layer);
+            EXPECT_EQ(s->GetNode().LocalScale().x, c.direction);
+        }
+        EXPECT_FLOAT_EQ(s->GetNode().LocalPosition().x, node->LocalPosition().x + 0.5f * c.direction);
+        const float x0 = s->GetNode().WorldPosition().x;
+        Frames(3);
+        EXPECT_GT((s->GetNode().WorldPosition().x - x0) * c.direction, 0)
+            << "camp " << static_cast<int>(c.camp);
+        s->Recycle();
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick::testing
