@@ -9,6 +9,7 @@
 #include "game/combat/FighterTemplates.h"
 #include "game/run/RunSceneNodes.h"
 #include "game/scene/LoadingScreen.h"
+#include "game/scene/SkillPanelsScene.h"
 
 namespace tarnwick {
 
@@ -90,6 +91,7 @@ void BuildGameScene(engine::Engine& engine) {
     if (engine::Node* ground = engine.FindWithTag("GroundLevel"); ground && !ground->FindChild("Player"))
         CreatePlayerNode(*ground);
     BuildWorldArt(engine);
+    if (engine::Node* game = engine.Find("Canvas/Game")) BuildSkillPanels(*game);
 
     engine::Node* loadingCanvas = engine.CreateNode("LoadingCanvas");
     loadingCanvas->EnsureRect();
