@@ -17,6 +17,7 @@
 #include "game/player/IProfessionalSystem.h"
 #include "game/run/IGameContinueSystem.h"
 #include "game/run/ILevelSystem.h"
+#include "game/run/RunTestFixture.h"
 #include "game/skills/SkillPanels.h"
 
 namespace tarnwick {
@@ -344,6 +345,53 @@ TEST_F(SkillPanelsTest, DeveloperPanelGetsASkillByNumber) {
     Send(OpenCheat{});
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(cheat->GetNode().Rect()->anchoredPosition.x, 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+// A run whose level is two skill offers in a row, answered through the panel as a player would.
+class SkillOfferRunTest : public testing::RunTest {
+  protected:
+    bool Tap(engine::Node* n) {
+        if (!n || !Scene().Module<engine::ui::UIModule>().Tap(*n)) return false;
+        Frames(1);
+        return true;
+    }
+};
+
+TEST_F(SkillOfferRunTest, TheRunsSkillStepsAreAnsweredThroughThePanel) {
+    BootRun({{"LevelData", testing::LevelTable({{.events = "[2, 2]"}})}});
+    ActAsInterfaceRoot();
+    auto ends = Record<LevelStepEnd>();
+    auto steps = Record<TriggerStep>();
+    Process()->StartOneGame(false);
+    engine::Node* panel = Scene().Find("Canvas/Game/ChooseSkillPanel");
+    ASSERT_TRUE(FramesUntil([&] { return panel->ActiveSelf(); }, 300));
+    auto* offer = panel->GetComponent<ChooseSkillPanel>();
+    ASSERT_EQ(offer->skillID.size(), 3u);
+    EXPECT_EQ(RunSave()->willGet_InGame.skill_willGet, offer->skillID);
+    const int first = offer->skillID[0];
+    const std::size_t held = Model()->skillList.size();
+
+    ASSERT_TRUE(Tap(panel->Find("SkillPanel/Skill_1/Board/Frame")));
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_GE(Model()->GetSkillLevel(first), 1);
+    EXPECT_LE(Model()->skillList.size(), held + 1);
+    ASSERT_FALSE(ends->empty());
+    EXPECT_EQ(ends->back().des,
+              "学习技能 " + C().GetModel<IDataModel>()->skillData()->GetValue(first)->Name_Chinese);
+
+    // The run flow goes on to the second offer.
+    ASSERT_TRUE(FramesUntil([&] { return panel->ActiveSelf(); }, 120));
+    EXPECT_EQ(steps->size(), 2u);
+    ASSERT_TRUE(
+        Tap(panel->FindChild(panel->FindChild("Close_GetHP")->ActiveSelf() ? "Close_GetHP" : "Close_GetMP")));
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(ends->back().des, "");
 }
 
 }  // namespace
