@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/FloatingText.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAssets.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ObjectPool.h"
@@ -131,6 +132,11 @@ class CombatTest : public GameTest {
             [](const std::string& address, const std::filesystem::path&, std::string&) {
                 auto s = engine::render::Sprite::FromPixels(address, 1, 1, {255, 255, 255, 255});
                 return s;
+            });
+        // No look has hands or buff icons of its own here.
+        engine_->Assets().RegisterKind<engine::render::OptionalSprite>(
+            [](const std::string&, const std::filesystem::path&, std::string&) {
+                return std::make_shared<engine::render::OptionalSprite>();
             });
         Tarnwick& arch = Tarnwick::Interface();
         arch.RegisterSystem<ISkillSystem>(std::make_unique<ProbeSkillSystem>());
