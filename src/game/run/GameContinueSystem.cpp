@@ -123,10 +123,14 @@ bool GameContinueSystem::TrustSavedRun() {
     if (!hasSavedRun_ || !playerSave_InGame.hasInGameFile) return true;
     const std::string why = Untrusted(playerSave_InGame);
     if (why.empty()) return true;
-    if (playerSaveModel_) playerSaveModel_->KeepAside(kRunFile, why + "; the run cannot be continued");
+    SetAside(why + "; the run cannot be continued");
     playerSave_InGame = PlayerSave_inGame{};
-    hasSavedRun_ = false;
     return false;
+}
+
+void GameContinueSystem::SetAside(const std::string& why) {
+    if (playerSaveModel_) playerSaveModel_->KeepAside(kRunFile, why);
+    hasSavedRun_ = false;
 }
 
 void GameContinueSystem::SetNewSaveDataInGame() {
@@ -182,8 +186,7 @@ void GameContinueSystem::ContinueGame() {
     }
     // The button checks before the run starts; a caller that did not is still not trusted.
     if (const std::string why = Untrusted(*save); !why.empty()) {
-        playerSaveModel_->KeepAside(kRunFile, why + "; a new run starts instead");
-        hasSavedRun_ = false;
+        SetAside(why + "; a new run starts instead");
         StartOverFromProfile();
         return;
     }

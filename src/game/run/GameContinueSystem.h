@@ -34,6 +34,8 @@ class GameContinueSystem : public IGameContinueSystem {
     void SaveStep();
     // Why the tables cannot hold the saved run, or empty when they can (or are not loaded yet).
     std::string Untrusted(const PlayerSave_inGame& save) const;
+    // Keeps the run file aside with why, and forgets the run (the continue button hides).
+    void SetAside(const std::string& why);
     // Steps 3 to 16 of a continue, on a record known to hold a run.
     void Restore(PlayerSave_inGame save);
     // A continue without a usable run file goes on as a new run with the equipment of the profile.

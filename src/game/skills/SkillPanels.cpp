@@ -1,7 +1,6 @@
 #include "game/skills/SkillPanels.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Contract.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/combat/CombatMath.h"
 #include "game/data/IDataModel.h"
 #include "game/data/ImageData.h"
 #include "game/data/ProfessionalData.h"
@@ -36,16 +36,6 @@ namespace {
 
 constexpr int kOffers = 3;
 constexpr int kHighestOfferedTier = 5;
-
-// Numbers as the tables print them: no trailing zeros.
-std::string Number(float v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(v));
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
 
 engine::ui::Text* TextAt(engine::Node& root, const char* path) {
     engine::Node* n = root.Find(path);
@@ -210,7 +200,7 @@ void ChooseSkillPanel::SetSkill(IntList given) {
 std::string ChooseSkillPanel::GetDes(int id) const {
     const SkillDataRow* row = data_ && data_->skillData() ? data_->skillData()->GetValue(id) : nullptr;
     if (!row) return {};
-    std::string cost = Number(row->MPSpend);
+    std::string cost = combat::Decimal(row->MPSpend);
     std::string word;
     switch (row->SpendSort) {
         case 0:
@@ -229,8 +219,8 @@ std::string ChooseSkillPanel::GetDes(int id) const {
             break;
     }
     const std::string description = skills_ ? skills_->SkillDes(id, true) : std::string();
-    return row->Name_Chinese + "<size=40> (消耗 " + cost + " 点" + word + ",冷却:" + Number(row->CoolDown) +
-           ")</size>:\n\u3000\u3000" + description;
+    return row->Name_Chinese + "<size=40> (消耗 " + cost + " 点" + word +
+           ",冷却:" + combat::Decimal(row->CoolDown) + ")</size>:\n\u3000\u3000" + description;
 }
 
 void ChooseSkillPanel::Choose(int n) {
@@ -350,9 +340,9 @@ void SkillDesPanel::Init(int skillID) {
         t->SetText(row->Name_Chinese + " <size=50>Lv." + std::to_string(level) + "</size>");
     if (auto* t = TextAt(GetNode(), "ItemBackground/Des"))
         t->SetText(skills_ ? skills_->SkillDes(skillID, true) : "");
-    const std::string cool = row->CoolDown < 1000 ? Number(row->CoolDown) + "秒" : "持续";
+    const std::string cool = row->CoolDown < 1000 ? combat::Decimal(row->CoolDown) + "秒" : "持续";
     if (auto* t = TextAt(GetNode(), "Cost"))
-        t->SetText("消耗：" + Number(row->MPSpend) + "法力 \n冷却：" + cool);
+        t->SetText("消耗：" + combat::Decimal(row->MPSpend) + "法力 \n冷却：" + cool);
 }
 
 // ---- Test_GetSkill ----
