@@ -89,6 +89,8 @@ void BattlePreview::Begin() {
     enemyType_ = level->Type.front();
     grade_ = level->Grade.front();
 
+    // The listed skills take the bar from whatever the run started with.
+    if (!skills_.empty()) model->ResetSkill();
     for (const auto& [id, skillLevel] : skills_) {
         if (!data->skillData() || !data->skillData()->Find(id)) {
             std::fprintf(stderr, "battle preview: no skill %d in the tables; left out\n", id);

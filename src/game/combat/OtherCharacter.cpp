@@ -360,7 +360,8 @@ void OtherCharacter::GetHitted(float hitPower) {
 void OtherCharacter::Damaged1(float damage, DamageType damageType, bool isCrit) {
     Character::Damaged1(damage, damageType, isCrit);
     if (isAlive) {
-        damage = damage * (1 - damageDesRate / 100);
+        // A reduction past 100 % blocks the hit; it never heals.
+        damage = std::max(0.f, damage * (1 - damageDesRate / 100));
         SendEvent(EnemyBeDamaged{damage});
         currentHP.SetValue(currentHP.Value() - damage);
         if (currentHP.Value() <= 0) Die();

@@ -77,6 +77,11 @@ void AllSkill::Init(int id, int level, float damage, engine::Vec3, WhichCamp cam
     user_ = caster;
     UserCamp = camp;
     GetNode().SetLocalPosition({0, 0});
+    GetNode().SetLocalRotation(0);
+    if (auto* body = GetNode().GetComponent<engine::Rigidbody2D>()) {
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
     FirstInit();
     BeginCast(caster);
 
@@ -98,6 +103,8 @@ void AllSkill::Init(int id, int level, float damage, engine::Vec3, WhichCamp cam
     SetLayer(EnemySide(camp) ? layers::EnemyEffect : layers::FriendEffect);
     skillDamage = damage;
     isTriggered = false;
+    // A pooled instance comes back with whatever its last cast left: a mirror, a shrink.
+    GetNode().SetLocalScale({1, 1});
     if (caster && caster->GetNode().LocalScale().x < 0) {
         engine::Vec2 scale = GetNode().LocalScale();
         scale.x = -scale.x;
@@ -169,9 +176,10 @@ void AllSkill::SetLayer(int layer) {
     GetNode().SetLayer(layer);
 }
 
-void AllSkill::Push(engine::Vec2 impulse) {
+// A push acts for one physics step: 300 sets a one-kilogram effect off at 6 units a second.
+void AllSkill::Push(engine::Vec2 push) {
     if (auto* body = GetNode().GetComponent<engine::Rigidbody2D>())
-        body->AddForce(impulse, engine::ForceMode2D::Impulse);
+        body->AddForce(push, engine::ForceMode2D::Force);
 }
 
 void AllSkill::ShootBullet(float power) {
@@ -247,7 +255,8 @@ void AllSkill::FollowCharacter(engine::Node* target, float heightOffset) {
 
 engine::Routine AllSkill::FollowRoutine(engine::Weak<engine::Node> target, float heightOffset) {
     engine::Weak<Character> owner(target ? target->GetComponentInParent<Character>() : nullptr);
-    while (target && Alive(owner)) {
+    // A fighter back in the pool is not followed into its next life.
+    while (target && Alive(owner) && owner->GetNode().ActiveInHierarchy()) {
         const engine::Vec2 at = target->WorldPosition();
         GetNode().SetWorldPosition({at.x, at.y + heightOffset});
         co_await engine::WaitFixedStep{};

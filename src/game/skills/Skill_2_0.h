@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Routine.h"
 #include "engine/scene/Weak.h"
 #include "game/frame/IControllerExtension.h"
 
@@ -26,7 +27,13 @@ class Skill_2_0 : public IControllerExtension {
     IPlayerModel* playerModel = nullptr;
 
     void Init(float damage, engine::Node* feedback, AllSkill* parent, Character* caster);
+    // Leaves after that many seconds and homes in on the fighter until it hits something.
+    void FlyTo(Character* target, float delay);
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+  private:
+    engine::Routine Travel(engine::Weak<Character> target, float delay);
+    void Land();
 };
 
 }  // namespace tarnwick

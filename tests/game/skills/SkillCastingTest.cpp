@@ -11,8 +11,8 @@
 namespace tarnwick::testing {
 namespace {
 
-// Skill 9 has no rule yet: its effect stays until something returns it.
-constexpr int kIdle = 9;
+// Skill 11 stays until something returns it, and touches nothing.
+constexpr int kIdle = 11;
 
 std::vector<AllSkill*> ActiveEffects(Character* caster) {
     std::vector<AllSkill*> out;
