@@ -86,233 +86,104 @@ struct BurstStyle {
 
 constexpr Color kFade{1, 1, 1, 0};
 
+constexpr const char* kStar = "fx/skill_spark_star";
+constexpr const char* kEmber = "fx/skill_spark_ember";
+constexpr const char* kCross = "fx/skill_spark_cross";
+constexpr const char* kBubble = "fx/skill_spark_bubble";
+constexpr const char* kDrop = "fx/skill_spark_drop";
+constexpr const char* kSwirl = "fx/skill_spark_swirl";
+constexpr const char* kLeaf = "fx/skill_spark_leaf";
+constexpr const char* kChip = "fx/skill_spark_chip";
+
+BurstStyle Make(const char* name, const char* sprite, int count, float speedMin, float speedMax,
+                float lifetime, float gravity, float size, float spread, Color start, Color end) {
+    return {name, sprite, count, speedMin, speedMax, lifetime, gravity, size, spread, start, end};
+}
+
+// Name, particle, count, speed range, lifetime, gravity, size, spread around straight up, colours.
 BurstStyle StyleOf(Burst b) {
-    // Most rise from the point they are played at: a fighter's feet.
+    // They are played at a fighter's feet: bursts on a fighter rise through it, hits splash upwards.
     switch (b) {
         case Burst::Arcane:
-            return {"arcane",
-                    "fx/skill_spark_star",
-                    14,
-                    1.2f,
-                    2.8f,
-                    0.6f,
-                    1,
-                    0.2f,
-                    360,
-                    {0.85f, 0.65f, 1, 1},
-                    {0.55f, 0.3f, 1, 0}};
+            return Make("arcane", kStar, 16, 1.8f, 3.2f, 0.8f, -1.5f, 0.24f, 140, {0.85f, 0.65f, 1, 1},
+                        {0.55f, 0.3f, 1, 0});
         case Burst::Blade:
-            return {"blade",
-                    "fx/skill_spark_ember",
-                    12,
-                    2,
-                    4,
-                    0.45f,
-                    -4,
-                    0.16f,
-                    300,
-                    {1, 0.45f, 0.3f, 1},
-                    {0.85f, 0.1f, 0.1f, 0}};
+            return Make("blade", kEmber, 14, 2, 3.8f, 0.6f, -3, 0.22f, 120, {1, 0.45f, 0.3f, 1},
+                        {0.85f, 0.1f, 0.1f, 0});
         case Burst::Spirit:
-            return {"spirit",
-                    "fx/skill_spark_star",
-                    12,
-                    1.5f,
-                    3,
-                    0.5f,
-                    0,
-                    0.18f,
-                    360,
-                    {0.75f, 0.95f, 1, 1},
-                    {0.35f, 0.65f, 1, 0}};
+            return Make("spirit", kStar, 14, 2, 4, 0.5f, -2, 0.24f, 220, {0.75f, 0.95f, 1, 1},
+                        {0.35f, 0.65f, 1, 0});
         case Burst::SpiritTrail:
-            return {"spirit trail",         "fx/skill_spark_star", 1, 0.1f, 0.4f, 0.35f, 0.5f, 0.12f, 360,
-                    {0.7f, 0.95f, 1, 0.9f}, {0.4f, 0.6f, 1, 0}};
+            return Make("spirit trail", kStar, 1, 0.1f, 0.4f, 0.35f, 0.5f, 0.14f, 360, {0.7f, 0.95f, 1, 0.9f},
+                        {0.4f, 0.6f, 1, 0});
         case Burst::Gold:
-            return {"gold",
-                    "fx/skill_spark_star",
-                    8,
-                    1.5f,
-                    3,
-                    0.5f,
-                    0,
-                    0.3f,
-                    360,
-                    {1, 0.95f, 0.6f, 1},
-                    {1, 0.75f, 0.2f, 0}};
+            return Make("gold", kStar, 10, 1.8f, 3.4f, 0.6f, -2, 0.34f, 160, {1, 0.95f, 0.6f, 1},
+                        {1, 0.75f, 0.2f, 0});
         case Burst::Upgrade:
-            return {"upgrade",       "fx/skill_spark_star", 16, 2, 4, 0.9f, 1.5f, 0.18f, 50,
-                    {1, 1, 0.8f, 1}, {1, 0.8f, 0.3f, 0}};
+            return Make("upgrade", kStar, 18, 2.5f, 4.5f, 0.9f, -1, 0.22f, 40, {1, 1, 0.8f, 1},
+                        {1, 0.8f, 0.3f, 0});
         case Burst::Heal:
-            return {"heal",
-                    "fx/skill_spark_cross",
-                    12,
-                    1,
-                    2.2f,
-                    0.9f,
-                    1.2f,
-                    0.22f,
-                    110,
-                    {0.6f, 1, 0.6f, 1},
-                    {0.3f, 0.9f, 0.35f, 0}};
+            return Make("heal", kCross, 14, 1.6f, 3, 1, -1, 0.28f, 100, {0.6f, 1, 0.6f, 1},
+                        {0.3f, 0.9f, 0.35f, 0});
         case Burst::Fire:
-            return {"fire",
-                    "fx/skill_spark_ember",
-                    18,
-                    2,
-                    4.5f,
-                    0.55f,
-                    2,
-                    0.24f,
-                    360,
-                    {1, 0.9f, 0.4f, 1},
-                    {1, 0.3f, 0.05f, 0}};
+            return Make("fire", kEmber, 20, 2, 4.5f, 0.6f, 1.5f, 0.3f, 220, {1, 0.9f, 0.4f, 1},
+                        {1, 0.3f, 0.05f, 0});
         case Burst::Ember:
-            return {"ember",
-                    "fx/skill_spark_ember",
-                    1,
-                    0.2f,
-                    0.6f,
-                    0.35f,
-                    1.5f,
-                    0.16f,
-                    360,
-                    {1, 0.85f, 0.35f, 1},
-                    {0.9f, 0.25f, 0.05f, 0}};
+            return Make("ember", kEmber, 1, 0.2f, 0.6f, 0.35f, 1.5f, 0.2f, 360, {1, 0.85f, 0.35f, 1},
+                        {0.9f, 0.25f, 0.05f, 0});
         case Burst::Poison:
-            return {"poison",
-                    "fx/skill_spark_bubble",
-                    12,
-                    0.8f,
-                    2,
-                    0.8f,
-                    1,
-                    0.18f,
-                    160,
-                    {0.7f, 1, 0.35f, 0.95f},
-                    {0.35f, 0.75f, 0.1f, 0}};
+            return Make("poison", kBubble, 14, 1.2f, 2.6f, 0.9f, -0.5f, 0.22f, 150, {0.7f, 1, 0.35f, 0.95f},
+                        {0.35f, 0.75f, 0.1f, 0});
         case Burst::Summon:
-            return {"summon",           "fx/skill_spark_star",   18, 1, 2.5f, 0.9f, 2, 0.18f, 70,
-                    {0.9f, 0.7f, 1, 1}, {0.55f, 0.25f, 0.95f, 0}};
+            return Make("summon", kStar, 20, 1.5f, 3.5f, 1, 0.5f, 0.22f, 60, {0.9f, 0.7f, 1, 1},
+                        {0.55f, 0.25f, 0.95f, 0});
         case Burst::Mana:
-            return {"mana",
-                    "fx/skill_spark_drop",
-                    14,
-                    1.2f,
-                    2.6f,
-                    0.8f,
-                    1,
-                    0.2f,
-                    120,
-                    {0.6f, 0.8f, 1, 1},
-                    {0.25f, 0.45f, 1, 0}};
+            return Make("mana", kDrop, 14, 1.8f, 3.2f, 0.9f, -2, 0.26f, 110, {0.6f, 0.8f, 1, 1},
+                        {0.25f, 0.45f, 1, 0});
         case Burst::PrismRed:
-            return {"prism red",        "fx/skill_spark_star", 7, 1.5f, 3.2f, 0.7f, 0.5f, 0.2f, 360,
-                    {1, 0.5f, 0.5f, 1}, {1, 0.8f, 0.3f, 0}};
+            return Make("prism red", kStar, 8, 2, 3.8f, 0.8f, -1.5f, 0.26f, 150, {1, 0.5f, 0.5f, 1},
+                        {1, 0.8f, 0.3f, 0});
         case Burst::PrismGreen:
-            return {"prism green",       "fx/skill_spark_star", 7, 1.5f, 3.2f, 0.7f, 0.5f, 0.2f, 360,
-                    {0.5f, 1, 0.55f, 1}, {0.4f, 1, 0.9f, 0}};
+            return Make("prism green", kStar, 8, 2, 3.8f, 0.8f, -1.5f, 0.26f, 150, {0.5f, 1, 0.55f, 1},
+                        {0.4f, 1, 0.9f, 0});
         case Burst::PrismBlue:
-            return {"prism blue",         "fx/skill_spark_star", 7, 1.5f, 3.2f, 0.7f, 0.5f, 0.2f, 360,
-                    {0.55f, 0.65f, 1, 1}, {0.9f, 0.5f, 1, 0}};
+            return Make("prism blue", kStar, 8, 2, 3.8f, 0.8f, -1.5f, 0.26f, 150, {0.55f, 0.65f, 1, 1},
+                        {0.9f, 0.5f, 1, 0});
         case Burst::Wind:
-            return {"wind",
-                    "fx/skill_spark_swirl",
-                    10,
-                    2,
-                    3.5f,
-                    0.6f,
-                    0.5f,
-                    0.26f,
-                    360,
-                    {0.9f, 1, 1, 0.9f},
-                    {0.7f, 0.95f, 1, 0}};
+            return Make("wind", kSwirl, 12, 2.2f, 3.8f, 0.7f, -1, 0.3f, 160, {0.9f, 1, 1, 0.9f},
+                        {0.7f, 0.95f, 1, 0});
         case Burst::Leaf:
-            return {"leaf", "fx/skill_spark_leaf", 6, 1.5f, 3, 0.8f, -1.5f, 0.2f, 200, Color::White(), kFade};
+            return Make("leaf", kLeaf, 8, 2, 3.5f, 0.9f, -3, 0.24f, 160, Color::White(), kFade);
         case Burst::Force:
-            return {"force",
-                    "fx/skill_spark_star",
-                    20,
-                    3,
-                    5,
-                    0.4f,
-                    0,
-                    0.16f,
-                    360,
-                    {0.9f, 0.97f, 1, 1},
-                    {0.45f, 0.75f, 1, 0}};
+            return Make("force", kStar, 22, 3, 5.5f, 0.45f, 0, 0.2f, 200, {0.9f, 0.97f, 1, 1},
+                        {0.45f, 0.75f, 1, 0});
         case Burst::Time:
-            return {"time",
-                    "fx/skill_spark_star",
-                    14,
-                    1,
-                    2,
-                    0.8f,
-                    0.5f,
-                    0.18f,
-                    360,
-                    {0.65f, 0.9f, 1, 1},
-                    {0.9f, 0.7f, 1, 0}};
+            return Make("time", kStar, 16, 1.6f, 3, 0.9f, -1, 0.24f, 140, {0.65f, 0.9f, 1, 1},
+                        {0.9f, 0.7f, 1, 0});
         case Burst::Stone:
-            return {"stone", "fx/skill_spark_chip", 10, 1.5f, 3, 0.6f, -8, 0.16f, 160, Color::White(), kFade};
+            return Make("stone", kChip, 12, 2, 3.5f, 0.7f, -8, 0.2f, 120, Color::White(), kFade);
         case Burst::Bubble:
-            return {"bubble",
-                    "fx/skill_spark_bubble",
-                    10,
-                    0.6f,
-                    1.6f,
-                    0.9f,
-                    1,
-                    0.2f,
-                    200,
-                    {0.8f, 0.95f, 1, 0.95f},
-                    {0.55f, 0.85f, 1, 0}};
+            return Make("bubble", kBubble, 12, 1.2f, 2.4f, 1, 0, 0.26f, 140, {0.8f, 0.95f, 1, 0.95f},
+                        {0.55f, 0.85f, 1, 0});
         case Burst::Sword:
-            return {"sword",
-                    "fx/skill_spark_star",
-                    10,
-                    2.5f,
-                    4.5f,
-                    0.35f,
-                    -2,
-                    0.16f,
-                    360,
-                    {0.9f, 0.97f, 1, 1},
-                    {0.5f, 0.8f, 1, 0}};
+            return Make("sword", kStar, 12, 2.5f, 4.5f, 0.4f, -3, 0.22f, 220, {0.9f, 0.97f, 1, 1},
+                        {0.5f, 0.8f, 1, 0});
         case Burst::SwordTrail:
-            return {"sword trail",           "fx/skill_spark_star", 1, 0.1f, 0.3f, 0.25f, 0, 0.12f, 360,
-                    {0.85f, 0.95f, 1, 0.8f}, {0.5f, 0.8f, 1, 0}};
+            return Make("sword trail", kStar, 1, 0.1f, 0.3f, 0.25f, 0, 0.14f, 360, {0.85f, 0.95f, 1, 0.8f},
+                        {0.5f, 0.8f, 1, 0});
         case Burst::Rage:
-            return {"rage",
-                    "fx/skill_spark_ember",
-                    18,
-                    1.5f,
-                    3.5f,
-                    0.7f,
-                    2.5f,
-                    0.22f,
-                    120,
-                    {1, 0.45f, 0.25f, 1},
-                    {0.75f, 0.05f, 0.05f, 0}};
+            return Make("rage", kEmber, 20, 2, 3.8f, 0.8f, 0.5f, 0.28f, 110, {1, 0.45f, 0.25f, 1},
+                        {0.75f, 0.05f, 0.05f, 0});
         case Burst::Star:
-            return {"star",
-                    "fx/skill_spark_star",
-                    12,
-                    2,
-                    3.5f,
-                    0.5f,
-                    -1,
-                    0.2f,
-                    360,
-                    {1, 0.97f, 0.7f, 1},
-                    {1, 0.85f, 0.3f, 0}};
+            return Make("star", kStar, 14, 2, 4, 0.55f, -3, 0.26f, 220, {1, 0.97f, 0.7f, 1},
+                        {1, 0.85f, 0.3f, 0});
         case Burst::StarTrail:
-            return {"star trail",           "fx/skill_spark_star", 1, 0.1f, 0.4f, 0.4f, -0.5f, 0.12f, 360,
-                    {1, 0.95f, 0.6f, 0.9f}, {1, 0.8f, 0.3f, 0}};
+            return Make("star trail", kStar, 1, 0.1f, 0.4f, 0.4f, -0.5f, 0.14f, 360, {1, 0.95f, 0.6f, 0.9f},
+                        {1, 0.8f, 0.3f, 0});
         case Burst::Count:
             break;
     }
-    return {"none", nullptr, 0, 0, 0, 0, 0, 0, 0, kFade, kFade};
+    return Make("none", nullptr, 0, 0, 0, 0, 0, 0, 0, kFade, kFade);
 }
 
 // Where a picture sits on the node it is put under.
@@ -389,113 +260,119 @@ struct Look {
     float shake = 0;
     Color flash = Color::Clear();
     bool swell = false;  // the root's pictures swell whenever the feedback plays
+
+    Look Swelling() const {
+        Look l = *this;
+        l.swell = true;
+        return l;
+    }
+    Look Shaking(float amount) const {
+        Look l = *this;
+        l.shake = amount;
+        return l;
+    }
+    Look Flashing(Color c) const {
+        Look l = *this;
+        l.flash = c;
+        return l;
+    }
 };
 
 Look LookOf(int skillID) {
     using enum Place;
     using enum Motion;
-    const Color none = Color::Clear();
     switch (skillID) {
         case 0:
-            return {{Pic("fx/skill_arcane_orb", {0.42f, 0.42f}, Origin).Moving(Pulse, 0.8f)},
-                    {{Burst::Arcane}},
-                    0,
-                    none,
-                    true};
+            return Look{{Pic("fx/skill_arcane_orb", {0.42f, 0.42f}, Origin).Moving(Pulse, 0.8f)},
+                        {{Burst::Arcane}}}
+                .Swelling();
         case 1:
-            return {{Pic("fx/skill_blade_glow", {0.45f, 0.9f}, Origin).Moving(Pulse, 0.5f).Faded(0.9f)},
-                    {{Burst::Blade}},
-                    0,
-                    none,
-                    true};
+            return Look{{Pic("fx/skill_blade_glow", {0.45f, 0.9f}, Origin).Moving(Pulse, 0.5f).Faded(0.9f)},
+                        {{Burst::Blade}}}
+                .Swelling();
         case 2:
-            return {{Pic("fx/skill_spirit_wisp", {0.44f, 0.44f}, Trigger, kShotOrder, "Fire *")
-                         .Moving(Pulse, 0.4f)
-                         .Trailing(Burst::SpiritTrail)},
-                    {{Burst::Spirit}}};
+            return Look{{Pic("fx/skill_spirit_wisp", {0.44f, 0.44f}, Trigger, kShotOrder, "Fire *")
+                             .Moving(Pulse, 0.4f)
+                             .Trailing(Burst::SpiritTrail)},
+                        {{Burst::Spirit}}};
         case 3:
-            return {{}, {{Burst::Gold}, {Burst::Blade, 0.8f}}};
+            return Look{{}, {{Burst::Gold}, {Burst::Blade, 0.8f}}};
         case 4:
-            return {{}, {{Burst::Upgrade}}};
+            return Look{{}, {{Burst::Upgrade}}};
         case 5:
         case 16:
-            return {{}, {{Burst::Heal}}};
+            return Look{{}, {{Burst::Heal}}};
         case 6:
-            return {{Pic("fx/skill_fireball", {0.8f, 0.52f}, Trigger).Trailing(Burst::Ember),
-                     Pic("fx/skill_fire_explosion", {1, 1}, Trigger, kShotOrder, "FireballArea")
-                         .Moving(Pop, 0.18f)
-                         .Fitted()},
-                    {{Burst::Fire}},
-                    0.05f};
+            return Look{{Pic("fx/skill_fireball", {0.8f, 0.52f}, Trigger).Trailing(Burst::Ember),
+                         Pic("fx/skill_fire_explosion", {1, 1}, Trigger, kShotOrder, "FireballArea")
+                             .Moving(Pop, 0.18f)
+                             .Fitted()},
+                        {{Burst::Fire}}}
+                .Shaking(0.05f);
         case 7:
-            return {{Pic("fx/skill_poison_flask", {0.36f, 0.46f}, Origin),
-                     Pic("fx/skill_poison_cloud", {1.1f, 1.3f}, Trigger, kAuraOrder, "PosionArea")
-                         .Moving(Upright, 0)
-                         .Faded(0.9f)
-                         .Fitted()},
-                    {{Burst::Poison}}};
+            return Look{{Pic("fx/skill_poison_flask", {0.36f, 0.46f}, Origin),
+                         Pic("fx/skill_poison_cloud", {1.1f, 1.3f}, Trigger, kAuraOrder, "PosionArea")
+                             .Moving(Upright, 0)
+                             .Faded(0.9f)
+                             .Fitted()},
+                        {{Burst::Poison}}};
         case 8:
-            return {{Pic("fx/skill_summon_circle", {1.8f, 0.6f}, Ground, kGroundOrder).Moving(Ring, 1.2f)},
-                    {{Burst::Summon}}};
+            return Look{
+                {Pic("fx/skill_summon_circle", {1.8f, 0.6f}, Ground, kGroundOrder).Moving(Ring, 1.2f)},
+                {{Burst::Summon}}};
         case 9:
-            return {{}, {{Burst::Mana}}};
+            return Look{{}, {{Burst::Mana}}};
         case 10:
-            return {{}, {{Burst::PrismRed}, {Burst::PrismGreen}, {Burst::PrismBlue}}};
+            return Look{{}, {{Burst::PrismRed}, {Burst::PrismGreen}, {Burst::PrismBlue}}};
         case 11:
-            return {{}, {{Burst::Wind}, {Burst::Leaf}}};
+            return Look{{}, {{Burst::Wind}, {Burst::Leaf}}};
         case 12:
-            return {{Pic("fx/skill_force_ring", {1, 1}, Trigger, kAuraOrder).Moving(Ring, 1).Fitted()},
-                    {{Burst::Force}},
-                    0.06f,
-                    {0.85f, 0.92f, 1, 0.18f}};
+            return Look{{Pic("fx/skill_force_ring", {1, 1}, Trigger, kAuraOrder).Moving(Ring, 1).Fitted()},
+                        {{Burst::Force}}}
+                .Shaking(0.06f)
+                .Flashing({0.85f, 0.92f, 1, 0.18f});
         case 13:
-            return {{}, {{Burst::Gold, 1.3f}}};
+            return Look{{}, {{Burst::Gold, 1.3f}}};
         case 14:
-            return {{Pic("fx/skill_whirlwind", {1, 1}, Trigger)
-                         .Moving(Spin, -900)
-                         .Faded(0.95f)
-                         .Trailing(Burst::Leaf)},
-                    {{Burst::Wind}}};
+            return Look{{Pic("fx/skill_whirlwind", {1, 1}, Trigger)
+                             .Moving(Spin, -900)
+                             .Faded(0.95f)
+                             .Trailing(Burst::Leaf)},
+                        {{Burst::Wind}}};
         case 15:
-            return {{Pic("fx/skill_poison_aura", {1.7f, 1.6f}, Middle, kAuraOrder)
-                         .Moving(Pulse, 1.4f)
-                         .Faded(0.9f)},
-                    {{Burst::Poison, 0.6f}},
-                    0,
-                    none,
-                    true};
+            return Look{{Pic("fx/skill_poison_aura", {1.7f, 1.6f}, Middle, kAuraOrder)
+                             .Moving(Pulse, 1.4f)
+                             .Faded(0.9f)},
+                        {{Burst::Poison, 0.6f}}}
+                .Swelling();
         case 17:
-            return {
+            return Look{
                 {Pic("fx/skill_star", {0.56f, 0.56f}, Trigger).Moving(Spin, 360).Trailing(Burst::StarTrail)},
                 {{Burst::Star}}};
         case 18:
-            return {{Pic("fx/skill_clock", {1.3f, 1.3f}, Middle, kAuraOrder).Moving(Ring, 0.9f).Faded(0.9f)},
-                    {{Burst::Time}}};
+            return Look{
+                {Pic("fx/skill_clock", {1.3f, 1.3f}, Middle, kAuraOrder).Moving(Ring, 0.9f).Faded(0.9f)},
+                {{Burst::Time}}};
         case 19:
-            return {{Pic("fx/skill_stone_skin", {1.35f, 1.65f}, Middle, kAuraOrder)
-                         .Moving(Pulse, 2)
-                         .Faded(0.85f)},
-                    {{Burst::Stone}},
-                    0,
-                    none,
-                    true};
+            return Look{{Pic("fx/skill_stone_skin", {1.35f, 1.65f}, Middle, kAuraOrder)
+                             .Moving(Pulse, 2)
+                             .Faded(0.85f)},
+                        {{Burst::Stone}}}
+                .Swelling();
         case 20:
-            return {
+            return Look{
                 {Pic("fx/skill_bubble", {1.6f, 1.6f}, Middle, kAuraOrder).Moving(Pulse, 1.6f).Faded(0.9f)},
-                {{Burst::Bubble}},
-                0,
-                none,
-                true};
+                {{Burst::Bubble}}}
+                .Swelling();
         case 21:
-            return {{Pic("fx/skill_sword_wave", {0.62f, 1.3f}, Trigger).Trailing(Burst::SwordTrail)},
-                    {{Burst::Sword}}};
+            return Look{{Pic("fx/skill_sword_wave", {0.62f, 1.3f}, Trigger).Trailing(Burst::SwordTrail)},
+                        {{Burst::Sword}}};
         case 22:
-            return {
+            return Look{
                 {Pic("fx/skill_rage_aura", {1.6f, 1.8f}, Middle, kAuraOrder).Moving(Pulse, 0.6f).Faded(0.9f)},
-                {{Burst::Rage}},
-                0,
-                {1, 0.2f, 0.1f, 0.12f},
-                true};
+                {{Burst::Rage}}}
+                .Swelling()
+                .Flashing({1, 0.2f, 0.1f, 0.12f});
         default:
             return {};
     }
