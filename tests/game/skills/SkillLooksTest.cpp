@@ -1,0 +1,137 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/FeedbackPlayer.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/skills/SkillFixture.h"
+#include "game/skills/SkillLooks.h"
+#include "game/skills/SkillTemplates.h"
+
+namespace tarnwick::testing {
+namespace {
+
+using engine::render::FeedbackPlayer;
+using engine::render::ParticleBurst;
+using engine::render::SpriteRenderer;
+
+void CollectRenderers(const engine::Node& n, std::vector<SpriteRenderer*>& out) {
+    if (auto* r = n.GetComponent<SpriteRenderer>()) out.push_back(r);
+    for (const auto& c : n.Children()) CollectRenderers(*c, out);
+}
+
+std::vector<SpriteRenderer*> Renderers(const engine::Node& n) {
+    std::vector<SpriteRenderer*> out;
+    CollectRenderers(n, out);
+    return out;
+}
+
+// Where each skill shows a picture: the root, or a part its rules switch on.
+struct Pictured {
+    int id;
+    const char* holder;  // nullptr: the root
+};
+constexpr Pictured kPictured[] = {
+    {0, nullptr},  {1, nullptr},      {2, "Fire 0"}, {2, "Fire 3"}, {6, nullptr},  {6, "FireballArea"},
+    {7, nullptr},  {7, "PosionArea"}, {8, nullptr},  {12, nullptr}, {14, nullptr}, {15, nullptr},
+    {17, nullptr}, {18, nullptr},     {19, nullptr}, {20, nullptr}, {21, nullptr}, {22, nullptr},
+};
+
+class SkillLooksTest : public SkillTest {
+  protected:
+    // A template of the skill as the factory builds it, with the parts the rules of 2, 6 and 7 use
+    // added when the template does not have them, dressed and put in the scene.
+    engine::Node* Dressed(int id) {
+        std::unique_ptr<engine::Node> root = BuildSkillNode(id);
+        auto part = [&root](const std::string& name, bool area) {
+            if (root->FindChild(name)) return;
+            engine::Node* n = root->CreateChild(name);
+            if (area) {
+                auto* box = n->AddComponent<engine::BoxCollider2D>();
+                box->SetTrigger(true);
+                box->SetSize({2.4f, 1.4f});
+                box->SetOffset({0, 0.3f});
+            }
+            n->SetActive(false);
+        };
+        if (id == 2)
+            for (int i = 0; i < 4; ++i) part("Fire " + std::to_string(i), false);
+        if (id == 6) part("FireballArea", true);
+        if (id == 7) part("PosionArea", true);
+        looks->Dress(*root, id);
+        return Scene().Root().AddChild(std::move(root));
+    }
+
+    void SetUp() override {
+        SkillTest::SetUp();
+        looks = std::make_unique<SkillLooks>(Scene());
+    }
+
+    std::unique_ptr<SkillLooks> looks;
+};
+
+TEST_F(SkillLooksTest, PicturesArriveForInstancesBuiltBeforeAndAfterTheLoads) {
+    engine::log::Capture log;
+    std::vector<engine::Node*> early;
+    for (int id = 0; id <= 22; ++id) early.push_back(Dressed(id));
+    Frames(3);
+    for (const Pictured& p : kPictured) {
+        SCOPED_TRACE("skill " + std::to_string(p.id) + " " + (p.holder ? p.holder : "root"));
+        for (engine::Node* root : {early[p.id], Dressed(p.id)}) {  // the second is built after the loads
+            const engine::Node* holder = p.holder ? root->FindChild(p.holder) : root;
+            ASSERT_NE(holder, nullptr);
+            const auto renderers = Renderers(*holder);
+            ASSERT_FALSE(renderers.empty());
+            for (SpriteRenderer* r : renderers) EXPECT_NE(r->sprite, nullptr);
+        }
+    }
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+TEST_F(SkillLooksTest, EveryFeedbackPlaysParticlesThatOutliveTheEffect) {
+    for (int id = 0; id <= 22; ++id) {
+        SCOPED_TRACE("skill " + std::to_string(id));
+        engine::Node* root = Dressed(id);
+        Frames(2);
+        auto* player = root->FindChild("TriggerFeedBack")->GetComponent<FeedbackPlayer>();
+        std::vector<ParticleBurst*> bursts;
+        for (const auto& step : player->steps)
+            if (step.kind == FeedbackPlayer::Step::Kind::Particles) {
+                ASSERT_NE(step.target.Get(), nullptr);
+                auto* burst = step.target->GetComponent<ParticleBurst>();
+                ASSERT_NE(burst, nullptr);
+                EXPECT_NE(burst->sprite, nullptr);
+                burst->Clear();
+                bursts.push_back(burst);
+            }
+        ASSERT_FALSE(bursts.empty());
+        player->PlayFeedbacks({1, 0});
+        // Back to the pool at once: the burst keeps flying.
+        root->SetActive(false);
+        Frames(1);
+        for (ParticleBurst* b : bursts) EXPECT_GT(b->Alive(), 0u);
+    }
+}
+
+TEST_F(SkillLooksTest, ThePoisonCloudStaysLevelOverASpinningMirroredFlask) {
+    engine::Node* root = Dressed(7);
+    engine::Node* area = root->FindChild("PosionArea");
+    root->SetLocalScale({-1, 1});
+    root->SetLocalRotation(130);
+    area->SetActive(true);
+    Frames(2);
+    const auto renderers = Renderers(*area);
+    ASSERT_EQ(renderers.size(), 1u);
+    const engine::Node& cloud = renderers[0]->GetNode();
+    const engine::Affine m = cloud.WorldMatrix();
+    EXPECT_NEAR(m.b, 0, 1e-4);
+    EXPECT_NEAR(m.c, 0, 1e-4);
+    EXPECT_GT(cloud.WorldPosition().y, area->WorldPosition().y);
+    EXPECT_NEAR(cloud.WorldPosition().x, area->WorldPosition().x, 1e-4);
+}
+
+}  // namespace
+}  // namespace tarnwick::testing
