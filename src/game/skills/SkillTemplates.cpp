@@ -11,6 +11,7 @@
 #include "game/combat/CombatLayers.h"
 #include "game/skills/AllSkill.h"
 #include "game/skills/SkillAreas.h"
+#include "game/skills/SkillLooks.h"
 #include "game/skills/Skill_2_0.h"
 
 namespace tarnwick {
@@ -122,11 +123,16 @@ std::unique_ptr<engine::Node> BuildSkillNode(int skillID) {
 }
 
 void RegisterSkillTemplates(engine::Engine& engine) {
+    auto looks = std::make_shared<SkillLooks>(engine);
     for (SkillIdRange range : SkillIdRanges)
         for (int id = range.first; id <= range.last; ++id) {
             const std::string address = SkillTemplateAddress(id);
             if (!engine.Assets().HasTemplate(address))
-                engine.Assets().RegisterTemplate(address, [id] { return BuildSkillNode(id); });
+                engine.Assets().RegisterTemplate(address, [id, looks] {
+                    auto root = BuildSkillNode(id);
+                    looks->Dress(*root, id);
+                    return root;
+                });
         }
 }
 
