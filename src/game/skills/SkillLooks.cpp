@@ -214,6 +214,7 @@ struct Picture {
     float alpha = 1;
     std::optional<Burst> trail;
     bool fitted = false;
+    Vec2 shift;  // from where the place puts it
 
     Picture Moving(Motion m, float r) const {
         Picture p = *this;
@@ -234,6 +235,11 @@ struct Picture {
     Picture Fitted() const {
         Picture p = *this;
         p.fitted = true;
+        return p;
+    }
+    Picture Shifted(Vec2 by) const {
+        Picture p = *this;
+        p.shift = by;
         return p;
     }
 };
@@ -303,11 +309,12 @@ Look LookOf(int skillID) {
         case 16:
             return Look{{}, {{Burst::Heal}}};
         case 6:
-            return Look{{Pic("fx/skill_fireball", {0.8f, 0.52f}, Trigger).Trailing(Burst::Ember),
-                         Pic("fx/skill_fire_explosion", {1, 1}, Trigger, kShotOrder, "FireballArea")
-                             .Moving(Pop, 0.18f)
-                             .Fitted()},
-                        {{Burst::Fire}}}
+            return Look{
+                {Pic("fx/skill_fireball", {0.8f, 0.52f}, Trigger).Trailing(Burst::Ember).Shifted({-0.16f, 0}),
+                 Pic("fx/skill_fire_explosion", {1, 1}, Trigger, kShotOrder, "FireballArea")
+                     .Moving(Pop, 0.18f)
+                     .Fitted()},
+                {{Burst::Fire}}}
                 .Shaking(0.05f);
         case 7:
             return Look{{Pic("fx/skill_poison_flask", {0.36f, 0.46f}, Origin),
@@ -638,6 +645,7 @@ void SkillLooks::Dress(engine::Node& root, int skillID) const {
             }
             const Vec2 size =
                 p.fitted && area ? Vec2{area->second.x * p.size.x, area->second.y * p.size.y} : p.size;
+            at = {at.x + p.shift.x, at.y + p.shift.y};
             engine::Node* n = holder->CreateChild("Look");
             n->SetLocalPosition(at);
             auto* r = n->AddComponent<SpriteRenderer>();
