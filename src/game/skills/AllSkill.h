@@ -130,6 +130,11 @@ bool Enter_1000(AllSkill& s, engine::Collider2D& other);
 bool Stay_0_22(AllSkill& s, engine::Collider2D& other);
 bool Stay_23_45(AllSkill& s, engine::Collider2D& other);
 bool Stay_1000(AllSkill& s, engine::Collider2D& other);
+// The parts a range's rules need on their templates (areas, bodies, children), added to every
+// template of the range when it is built.
+void Shape_0_22(engine::Node& root, int skillID);
+void Shape_23_45(engine::Node& root, int skillID);
+void Shape_1000(engine::Node& root, int skillID);
 // Only skill 7 acts on a solid collision.
 bool Collision_0_22(AllSkill& s, const engine::Collision2D& collision);
 }  // namespace skillrules

@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -30,6 +31,7 @@
 #include "game/skills/AllSkill.h"
 #include "game/skills/ISkillSystem.h"
 #include "game/skills/SkillAreas.h"
+#include "game/skills/SkillTemplates.h"
 #include "game/skills/Skill_2_0.h"
 
 namespace tarnwick::skillrules {
@@ -615,6 +617,62 @@ void Init22(AllSkill& s, IPlayerModel& m) {
 }
 
 }  // namespace
+
+void Shape_0_22(engine::Node& root, int skillID) {
+    auto* body = root.GetComponent<engine::Rigidbody2D>();
+    switch (skillID) {
+        case 2: {
+            // It waits above its caster and looks out for a target well ahead.
+            SkillTriggerBox(root, {16, 3}, {0, -0.5f});
+            root.AddComponent<WaitingCast>();
+            for (int i = 0; i < 4; ++i) {
+                engine::Node* child = root.CreateChild("Fire " + std::to_string(i));
+                auto* rb = child->AddComponent<engine::Rigidbody2D>();
+                rb->SetGravityScale(0);
+                rb->SetFreezeRotation(true);
+                child->AddComponent<engine::CircleCollider2D>()->SetRadius(0.12f);
+                child->AddComponent<Skill_2_0>();
+                child->SetActive(false);
+            }
+            break;
+        }
+        case 6: {
+            SkillTriggerBox(root, {0.45f, 0.45f}, {0, 0});
+            engine::Node* blast = SkillArea(root, "FireballArea", {2.4f, 2.4f}, {0, 0});
+            blast->SetLayer(layers::FriendEffect);
+            blast->AddComponent<Test_Fireball>();
+            break;
+        }
+        case 7: {
+            // A flask that flies, falls, spins and breaks on what it hits.
+            SkillTriggerBox(root, {0.3f, 0.3f}, {0, 0});
+            root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.15f);
+            if (body) {
+                body->SetGravityScale(1);
+                body->SetFreezeRotation(false);
+            }
+            SkillArea(root, "PosionArea", {2.4f, 1.4f}, {0, 0.3f})->AddComponent<Test_Posion>();
+            break;
+        }
+        case 12:
+            SkillTriggerBox(root, {3.2f, 1.6f}, {0, 0});
+            break;
+        case 15:
+            SkillTriggerBox(root, {2.6f, 1.4f}, {0, 0.6f});
+            break;
+        case 16:
+            SkillTriggerBox(root, {5, 1.6f}, {0, 0.6f});
+            break;
+        case 17:
+            SkillTriggerBox(root, {0.5f, 0.5f}, {0, 0});
+            break;
+        case 21:
+            SkillTriggerBox(root, {0.6f, 1.4f}, {0, 0});
+            break;
+        default:
+            break;
+    }
+}
 
 bool Init_0_22(AllSkill& s) {
     IPlayerModel* model = s.playerModel;

@@ -5,6 +5,13 @@
 
 namespace tarnwick::skillrules {
 
+void Shape_1000(engine::Node& /*root*/, int skillID) {
+    switch (skillID) {
+        default:
+            break;
+    }
+}
+
 bool Init_1000(AllSkill& s) {
     switch (s.skillID) {
         default:

@@ -5,6 +5,13 @@
 
 namespace tarnwick::skillrules {
 
+void Shape_23_45(engine::Node& /*root*/, int skillID) {
+    switch (skillID) {
+        default:
+            break;
+    }
+}
+
 bool Init_23_45(AllSkill& s) {
     switch (s.skillID) {
         default:
