@@ -41,6 +41,8 @@ constexpr int kParticleOrder = 45;
 // An effect that stays with its caster sits at the caster's feet; auras centre on its middle.
 constexpr float kMiddle = 0.7f;
 constexpr float kPi = 3.14159265f;
+// Skills past this one have no looks of their own yet.
+constexpr int kLastDressed = 22;
 // A trail that jumps further than this in one frame was moved, not flown: it starts again there.
 constexpr float kTrailJump = 2.f;
 
@@ -105,8 +107,8 @@ BurstStyle StyleOf(Burst b) {
     // They are played at a fighter's feet: bursts on a fighter rise through it, hits splash upwards.
     switch (b) {
         case Burst::Arcane:
-            return Make("arcane", kStar, 16, 1.8f, 3.2f, 0.8f, -1.5f, 0.24f, 140, {0.85f, 0.65f, 1, 1},
-                        {0.55f, 0.3f, 1, 0});
+            return Make("arcane", kStar, 16, 1.8f, 3.2f, 0.8f, -1.5f, 0.24f, 140, {0.75f, 0.75f, 1, 1},
+                        {0.45f, 0.4f, 1, 0});
         case Burst::Blade:
             return Make("blade", kEmber, 14, 2, 3.8f, 0.6f, -3, 0.22f, 120, {1, 0.45f, 0.3f, 1},
                         {0.85f, 0.1f, 0.1f, 0});
@@ -135,8 +137,8 @@ BurstStyle StyleOf(Burst b) {
             return Make("poison", kBubble, 14, 1.2f, 2.6f, 0.9f, -0.5f, 0.22f, 150, {0.7f, 1, 0.35f, 0.95f},
                         {0.35f, 0.75f, 0.1f, 0});
         case Burst::Summon:
-            return Make("summon", kStar, 20, 1.5f, 3.5f, 1, 0.5f, 0.22f, 60, {0.9f, 0.7f, 1, 1},
-                        {0.55f, 0.25f, 0.95f, 0});
+            return Make("summon", kStar, 20, 1.5f, 3.5f, 1, 0.5f, 0.22f, 60, {0.7f, 1, 0.9f, 1},
+                        {0.2f, 0.85f, 0.65f, 0});
         case Burst::Mana:
             return Make("mana", kDrop, 14, 1.8f, 3.2f, 0.9f, -2, 0.26f, 110, {0.6f, 0.8f, 1, 1},
                         {0.25f, 0.45f, 1, 0});
@@ -155,8 +157,8 @@ BurstStyle StyleOf(Burst b) {
         case Burst::Leaf:
             return Make("leaf", kLeaf, 8, 2, 3.5f, 0.9f, -3, 0.24f, 160, Color::White(), kFade);
         case Burst::Force:
-            return Make("force", kStar, 22, 3, 5.5f, 0.45f, 0, 0.2f, 200, {0.9f, 0.97f, 1, 1},
-                        {0.45f, 0.75f, 1, 0});
+            return Make("force", kStar, 22, 3, 5.5f, 0.45f, 0, 0.2f, 200, {0.95f, 0.9f, 1, 1},
+                        {0.65f, 0.45f, 1, 0});
         case Burst::Time:
             return Make("time", kStar, 16, 1.6f, 3, 0.9f, -1, 0.24f, 140, {0.65f, 0.9f, 1, 1},
                         {0.9f, 0.7f, 1, 0});
@@ -337,7 +339,7 @@ Look LookOf(int skillID) {
             return Look{{Pic("fx/skill_force_ring", {1, 1}, Trigger, kAuraOrder).Moving(Ring, 1).Fitted()},
                         {{Burst::Force}}}
                 .Shaking(0.06f)
-                .Flashing({0.85f, 0.92f, 1, 0.18f});
+                .Flashing({0.85f, 0.78f, 1, 0.18f});
         case 13:
             return Look{{}, {{Burst::Gold, 1.3f}}};
         case 14:
@@ -586,7 +588,7 @@ std::vector<std::string> SkillLooks::Addresses() {
     auto add = [&out](const char* address) {
         if (address && std::find(out.begin(), out.end(), address) == out.end()) out.emplace_back(address);
     };
-    for (int id = 0; id <= 22; ++id)
+    for (int id = 0; id <= kLastDressed; ++id)
         for (const Picture& p : LookOf(id).pictures) add(p.address);
     for (int b = 0; b < static_cast<int>(Burst::Count); ++b) add(StyleOf(static_cast<Burst>(b)).sprite);
     return out;
