@@ -31,6 +31,7 @@
 #include "game/skills/AllSkill.h"
 #include "game/skills/ISkillSystem.h"
 #include "game/skills/SkillAreas.h"
+#include "game/skills/SkillRuleKit.h"
 #include "game/skills/SkillTemplates.h"
 #include "game/skills/Skill_2_0.h"
 
@@ -41,94 +42,6 @@ namespace {
 constexpr int kIgnite = 2013;
 constexpr int kSummonBurst = 2009;
 constexpr int kCompanion = 17;
-
-// ---- small pieces the rules share --------------------------------------------------------------
-
-bool Alive(const Character* c) {
-    return c && c->isAlive;
-}
-
-template <class T>
-void Add(kit::ObservableValue<T>& v, T amount) {
-    v = v.Value() + amount;
-}
-
-// By level band: below 3, 3 to 5, 6 to 8, from 9.
-template <class T>
-T ByLevel(int level, T below3, T from3, T from6, T from9) {
-    if (level >= 9) return from9;
-    if (level >= 6) return from6;
-    if (level >= 3) return from3;
-    return below3;
-}
-
-template <class E>
-void Listen(AllSkill& s, std::function<void(E)> handler) {
-    Tarnwick::Interface().RegisterEvent<E>(std::move(handler)).UnRegisterWhenDisabled(s.GetNode());
-}
-
-template <class E>
-void Send(const E& e) {
-    Tarnwick::Interface().SendEvent(e);
-}
-
-void DecreaseCD(int skillID, int percent) {
-    Send(DecreaseSomeSkillCDEvent{skillID, percent});
-}
-
-// A delayed task of the timer service for this cast only: the pool may hand the instance to
-// another cast before it runs, and then it does nothing.
-void Later(AllSkill& s, float seconds, std::function<void(AllSkill&)> task) {
-    if (!s.timeSystem) return;
-    engine::Weak<AllSkill> self(&s);
-    const std::uint32_t cast = s.CastNumber();
-    s.timeSystem->AddDelayTask(seconds, [self, cast, task = std::move(task)] {
-        AllSkill* me = self.Get();
-        if (me && me->CastNumber() == cast && me->GetNode().ActiveInHierarchy()) task(*me);
-    });
-}
-
-// The same in a routine of the effect, so it ends with the effect.
-engine::Routine After(float seconds, std::function<void()> task) {
-    co_await engine::WaitSeconds{seconds};
-    task();
-}
-void RunAfter(AllSkill& s, float seconds, std::function<void()> task) {
-    if (s.IsActiveAndEnabled()) s.StartRoutine(After(seconds, std::move(task)));
-}
-
-void Deal(AllSkill& s, Character* attacker, Character* target, float amount, DamageType type,
-          const char* label) {
-    if (s.damageSystem && target) s.damageSystem->Damage(attacker, target, amount, type, label);
-}
-
-// A part of the caster's look by name ("Body/Hand", "Shield"); looks name their parts
-// differently, so the last part of the path is also looked for anywhere in the fighter.
-engine::Node* CasterPart(Character* caster, std::string_view path) {
-    if (!caster) return nullptr;
-    if (engine::Node* n = caster->GetNode().Find(path)) return n;
-    const std::size_t slash = path.rfind('/');
-    return caster->GetNode().FindDescendant(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
-void PlaceAt(AllSkill& s, engine::Node* part) {
-    if (part) s.GetNode().SetWorldPosition(part->WorldPosition());
-}
-
-float PlayerATK(const AllSkill& s) {
-    return s.playerModel ? static_cast<float>(s.playerModel->ATK()) : 0.f;
-}
-float PlayerAP(const AllSkill& s) {
-    return s.playerModel ? s.playerModel->AP() : 0.f;
-}
-
-// The first form of a cast by the player, with its attack and spell power now.
-void CastAsPlayer(AllSkill& s, int skillID, int level) {
-    Character* player = s.PlayerFighter();
-    if (!s.skillSystem || !player) return;
-    s.skillSystem->UseSkill(skillID, level, PlayerATK(s), PlayerAP(s),
-                            engine::Vec3(player->GetNode().LocalPosition()), player);
-}
 
 // ---- skill 2: the waiting cast and its four children --------------------------------------------
 
