@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/FeedbackPlayer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
@@ -44,25 +43,9 @@ constexpr Pictured kPictured[] = {
 
 class SkillLooksTest : public SkillTest {
   protected:
-    // A template of the skill as the factory builds it, with the parts the rules of 2, 6 and 7 use
-    // added when the template does not have them, dressed, not yet in the scene.
+    // A template of the skill as the factory builds it, dressed, not yet in the scene.
     std::unique_ptr<engine::Node> Built(int id) {
         std::unique_ptr<engine::Node> root = BuildSkillNode(id);
-        auto part = [&root](const std::string& name, bool area) {
-            if (root->FindChild(name)) return;
-            engine::Node* n = root->CreateChild(name);
-            if (area) {
-                auto* box = n->AddComponent<engine::BoxCollider2D>();
-                box->SetTrigger(true);
-                box->SetSize({2.4f, 1.4f});
-                box->SetOffset({0, 0.3f});
-            }
-            n->SetActive(false);
-        };
-        if (id == 2)
-            for (int i = 0; i < 4; ++i) part("Fire " + std::to_string(i), false);
-        if (id == 6) part("FireballArea", true);
-        if (id == 7) part("PosionArea", true);
         looks->Dress(*root, id);
         return root;
     }
@@ -100,6 +83,16 @@ TEST_F(SkillLooksTest, PicturesArriveForInstancesBuiltBeforeAndAfterTheLoads) {
         }
     }
     EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+TEST_F(SkillLooksTest, ACastEffectWearsItsLook) {
+    skills->UseSkill(19, 1.f, player);
+    Frames(3);
+    AllSkill* effect = LatestEffect(player);
+    ASSERT_NE(effect, nullptr);
+    const auto renderers = Renderers(effect->GetNode());
+    ASSERT_FALSE(renderers.empty());
+    EXPECT_NE(renderers.front()->sprite, nullptr);
 }
 
 // The rules of these play no feedback when they are cast, so the effect plays its own.
