@@ -227,6 +227,9 @@ struct Picture {
     std::optional<Burst> trail;
     bool fitted = false;
     Vec2 shift;  // from where the place puts it
+    // Shown once per cast beside the effects rather than on one, so that it plays to its end even
+    // when the effect goes back to its pool at once.
+    bool lingering = false;
 
     Picture Moving(Motion m, float r) const {
         Picture p = *this;
@@ -252,6 +255,11 @@ struct Picture {
     Picture Shifted(Vec2 by) const {
         Picture p = *this;
         p.shift = by;
+        return p;
+    }
+    Picture Lingering() const {
+        Picture p = *this;
+        p.lingering = true;
         return p;
     }
 };
@@ -360,7 +368,9 @@ Look LookOf(int skillID) {
                            .Fitted()},
                       {{Burst::Poison}, {Burst::PoisonCloud}});
         case 8:
-            return Of({Pic("fx/skill_summon_circle", {1.8f, 0.6f}, Ground, kGroundOrder).Moving(Ring, 1.2f)},
+            return Of({Pic("fx/skill_summon_circle", {1.8f, 0.6f}, Ground, kGroundOrder)
+                           .Moving(Ring, 1.2f)
+                           .Lingering()},
                       {{Burst::Summon}})
                 .OnCast();
         case 9:
@@ -550,10 +560,25 @@ class LookTrail final : public engine::Component {
 // Plays the effect's feedback where it appears: at its caster, whose body it is put under.
 class LookOnCast final : public engine::Component {
   public:
+    struct Echo {
+        engine::Weak<engine::Node> node;
+        Vec2 offset;
+    };
     engine::Weak<FeedbackPlayer> player;
+    std::vector<Echo> echoes;
 
     void OnEnable() override {
-        if (FeedbackPlayer* p = player.Get()) p->PlayFeedbacks(GetNode().WorldPosition());
+        const Vec2 at = GetNode().WorldPosition();
+        if (FeedbackPlayer* p = player.Get()) p->PlayFeedbacks(at);
+        const float side = GetNode().LossyScale().x < 0 ? -1.f : 1.f;
+        for (const Echo& e : echoes)
+            if (engine::Node* n = e.node.Get()) {
+                n->SetWorldPosition({at.x + e.offset.x * side, at.y + e.offset.y});
+                n->SetLocalScale({side, 1});
+                // Off and on again: its motion starts over.
+                n->SetActive(false);
+                n->SetActive(true);
+            }
     }
 };
 
@@ -574,6 +599,7 @@ struct SkillLooks::State : std::enable_shared_from_this<SkillLooks::State> {
     std::unordered_map<std::string, Slot> slots;
     engine::Weak<engine::Node> stage;
     std::array<engine::Weak<engine::Node>, static_cast<std::size_t>(Burst::Count)> bursts;
+    std::unordered_map<std::string, engine::Weak<engine::Node>> echoes;
 
     void RequestAll() {
         if (requested) return;
@@ -611,11 +637,48 @@ struct SkillLooks::State : std::enable_shared_from_this<SkillLooks::State> {
             (slot.*waiting).emplace_back(&drawable);
     }
 
+    engine::Node* Stage() {
+        if (!stage) stage = engine->CreateNode("SkillLooks");
+        return stage.Get();
+    }
+
+    // The picture's renderer and motion on n.
+    void Show(engine::Node& n, const Picture& p, Vec2 size) {
+        auto* r = n.AddComponent<SpriteRenderer>();
+        r->sortingOrder = p.order;
+        r->size = size;
+        r->color.a = p.alpha;
+        Give(*r, p.address, &Slot::renderers);
+        if (p.motion != Motion::None) {
+            auto* m = n.AddComponent<LookMotion>();
+            m->motion = p.motion;
+            m->rate = p.rate;
+            m->size = size;
+            m->alpha = p.alpha;
+            m->lift = n.LocalPosition();
+            m->renderer = r;
+        }
+        if (p.trail) {
+            auto* t = n.AddComponent<LookTrail>();
+            t->burst = BurstNode(*p.trail)->GetComponent<ParticleBurst>();
+        }
+    }
+
+    // One per picture, shared by every instance of the effect.
+    engine::Node* Echo(const Picture& p, Vec2 size) {
+        auto& held = echoes[p.address];
+        if (engine::Node* n = held.Get()) return n;
+        engine::Node* n = Stage()->CreateChild(std::string("echo ") + p.address);
+        n->SetActive(false);
+        Show(*n, p, size);
+        held = n;
+        return n;
+    }
+
     engine::Node* BurstNode(Burst b) {
         auto& held = bursts[static_cast<std::size_t>(b)];
         if (engine::Node* n = held.Get()) return n;
-        if (!stage) stage = engine->CreateNode("SkillLooks");
-        engine::Node* n = stage->CreateChild(StyleOf(b).name);
+        engine::Node* n = Stage()->CreateChild(StyleOf(b).name);
         Configure(*n->AddComponent<ParticleBurst>(), b);
         held = n;
         return n;
@@ -687,6 +750,7 @@ void SkillLooks::Dress(engine::Node& root, int skillID) const {
 
     std::vector<engine::Node*> swelling;
     std::optional<Vec2> firstAt;
+    std::vector<LookOnCast::Echo> echoes;
     for (const Picture& p : look.pictures)
         for (engine::Node* holder : Holders(root, p.under)) {
             const auto area = TriggerArea(*holder);
@@ -707,26 +771,13 @@ void SkillLooks::Dress(engine::Node& root, int skillID) const {
             const Vec2 size =
                 p.fitted && area ? Vec2{area->second.x * p.size.x, area->second.y * p.size.y} : p.size;
             at = {at.x + p.shift.x, at.y + p.shift.y};
+            if (p.lingering) {
+                echoes.push_back({s.Echo(p, size), at});
+                continue;
+            }
             engine::Node* n = holder->CreateChild("Look");
             n->SetLocalPosition(at);
-            auto* r = n->AddComponent<SpriteRenderer>();
-            r->sortingOrder = p.order;
-            r->size = size;
-            r->color.a = p.alpha;
-            s.Give(*r, p.address, &State::Slot::renderers);
-            if (p.motion != Motion::None) {
-                auto* m = n->AddComponent<LookMotion>();
-                m->motion = p.motion;
-                m->rate = p.rate;
-                m->size = size;
-                m->alpha = p.alpha;
-                m->lift = at;
-                m->renderer = r;
-            }
-            if (p.trail) {
-                auto* t = n->AddComponent<LookTrail>();
-                if (engine::Node* b = s.BurstNode(*p.trail)) t->burst = b->GetComponent<ParticleBurst>();
-            }
+            s.Show(*n, p, size);
             if (look.swell && holder == &root) swelling.push_back(n);
             if (holder == &root && !firstAt) firstAt = at;
         }
@@ -769,7 +820,11 @@ void SkillLooks::Dress(engine::Node& root, int skillID) const {
             player->steps.push_back(step);
         }
     }
-    if (look.onCast && !players.empty()) root.AddComponent<LookOnCast>()->player = players.front();
+    if ((look.onCast && !players.empty()) || !echoes.empty()) {
+        auto* cast = root.AddComponent<LookOnCast>();
+        if (look.onCast && !players.empty()) cast->player = players.front();
+        cast->echoes = std::move(echoes);
+    }
 }
 
 }  // namespace tarnwick

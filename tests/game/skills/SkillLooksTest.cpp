@@ -37,8 +37,8 @@ struct Pictured {
 };
 constexpr Pictured kPictured[] = {
     {0, nullptr},  {1, nullptr},      {2, "Fire 0"}, {2, "Fire 3"}, {6, nullptr},  {6, "FireballArea"},
-    {7, nullptr},  {7, "PosionArea"}, {8, nullptr},  {12, nullptr}, {14, nullptr}, {15, nullptr},
-    {17, nullptr}, {18, nullptr},     {19, nullptr}, {20, nullptr}, {21, nullptr}, {22, nullptr},
+    {7, nullptr},  {7, "PosionArea"}, {12, nullptr}, {14, nullptr}, {15, nullptr}, {17, nullptr},
+    {18, nullptr}, {19, nullptr},     {20, nullptr}, {21, nullptr}, {22, nullptr},
 };
 
 class SkillLooksTest : public SkillTest {
@@ -119,6 +119,19 @@ TEST_F(SkillLooksTest, FeedbackParticlesFlyOnAfterTheEffectIsGone) {
         Frames(1);
         for (ParticleBurst* b : bursts) EXPECT_GT(b->Alive(), 0u);
     }
+}
+
+TEST_F(SkillLooksTest, TheSummoningCircleOutlivesItsInstantCast) {
+    Dressed(12);
+    Frames(2);  // the pictures are in
+    engine::Node* root = Dressed(8);
+    root->SetActive(false);  // the rules return it at once
+    Frames(20);
+    const auto drawn = Renderers(Scene().Root());
+    EXPECT_TRUE(std::ranges::any_of(drawn, [](SpriteRenderer* r) {
+        return r->GetNode().ActiveInHierarchy() && r->color.a > 0 && r->sprite &&
+               r->sprite->address == "fx/skill_summon_circle";
+    }));
 }
 
 TEST_F(SkillLooksTest, ThePoisonCloudStaysLevelOverASpinningMirroredFlask) {
