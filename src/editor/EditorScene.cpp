@@ -39,7 +39,7 @@ bool ButtonAt(const char* label, float x, float y, float w, float h, ImFont* fon
 
 engine::render::SpritePtr LoadArt(const std::string& address, const std::filesystem::path& content) {
     std::string error;
-    auto sprite = engine::render::LoadSpriteFile(address, content / "sprites", error);
+    auto sprite = engine::render::LoadSpriteFile(address, content, error);
     if (!sprite) engine::log::Error("图片缺失 " + address + ": " + error);
     return sprite;
 }
