@@ -65,10 +65,25 @@ void Transport(const HttpRequest& request, HttpResponse& out) {
     const httplib::Result result = client.send(req);
     if (!result) {
         const auto error = result.error();
-        out.error = error == httplib::Error::Read || error == httplib::Error::ConnectionTimeout
-                        ? "no answer within " + std::to_string(std::lround(request.timeoutSeconds * 1000)) +
-                              " ms (" + httplib::to_string(error) + ")"
-                        : "the request failed (" + httplib::to_string(error) + ")";
+        const std::string code = " (" + httplib::to_string(error) + ")";
+        const std::string ms = std::to_string(std::lround(request.timeoutSeconds * 1000));
+        switch (error) {
+            case httplib::Error::Connection:
+                out.error = "could not connect" + code;
+                break;
+            case httplib::Error::ConnectionTimeout:
+                out.error = "no connection within " + ms + " ms" + code;
+                break;
+            case httplib::Error::Read:
+                out.error = "no complete answer within " + ms + " ms" + code;
+                break;
+            case httplib::Error::Write:
+                out.error = "could not send the request" + code;
+                break;
+            default:
+                out.error = "the request failed" + code;
+                break;
+        }
         return;
     }
     out.transportOk = true;
