@@ -49,6 +49,13 @@ class LoopbackServer {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             res.set_content(R"({"Id": 1})", "application/json");
         });
+        // Answers with the method it was reached by.
+        auto method = [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(nlohmann::json{{"Id", 1}, {"Name", req.method + " " + req.body}}.dump(), "application/json");
+        };
+        server_.Get("/method", method);
+        server_.Post("/method", method);
+        server_.Put("/method", method);
         server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>hello</html>", "text/html");
         });
@@ -166,6 +173,26 @@ TEST_F(HttpClientTest, ASlowServerFailsThePendingResultAfterTheTimeoutWithoutHol
     Await(answer);
     EXPECT_FALSE(answer.Succeeded());
     EXPECT_NE(answer.Error().find("no complete answer within 300 ms"), std::string::npos) << answer.Error();
+}
+
+TEST_F(HttpClientTest, EachRequestTypeSendsTheMethodOfItsName) {
+    Hero data;
+    data.SetName("x");
+    const struct {
+        RequestType type;
+        const char* name;
+        bool withData;
+    } cases[] = {{RequestType::GET, "GET", false}, {RequestType::POST, "POST", true}, {RequestType::PUT, "PUT", true}};
+    for (const auto& c : cases) {
+        EXPECT_STREQ(RequestTypeName(c.type), c.name);
+        HttpRequest request = c.withData ? HttpClient::CreateRequest(server.Url("/method"), c.type, data)
+                                         : HttpClient::CreateRequest(server.Url("/method"), c.type);
+        auto answer = HttpClient::Send<Hero>(request);
+        Await(answer);
+        ASSERT_TRUE(answer.Succeeded()) << answer.Error();
+        EXPECT_EQ(answer.Value()->Name(),
+                  std::string(c.name) + " " + (c.withData ? R"({"Id":0,"Name":"x"})" : "")) << c.name;
+    }
 }
 
 TEST_F(HttpClientTest, AGetParsesAChineseRecord) {
