@@ -9,6 +9,8 @@
 namespace tarnwick {
 
 void Test_SDK::Start() {
+    // ShowAD may come before the engine's start step; either way the step runs once.
+    if (started_) return;
     started_ = true;
     adverts_ = GetSystem<IAdvertSystem>();
     time_ = GetSystem<ITimeSystem>();
