@@ -477,5 +477,20 @@ TEST_F(EquipmentFunctionTest, DelayedUndosActOnlyInTheirBattle) {
     }
 }
 
+TEST_F(EquipmentFunctionTest, AnEatenSkillIsRecordedForTheContinuedRunAndClearsTheCoolDowns) {
+    auto& run = Tarnwick::Interface().GetSystem<IGameContinueSystem>()->playerSave_InGame;
+    run.EatedSkill_ID.clear();
+    run.EatedSkill_level.clear();
+    Heard<ClearAllSkillCD> cleared;
+    functions->EatSkillAndSaveFunc(14, 3);
+    EXPECT_EQ(run.EatedSkill_ID, (std::vector<int>{14}));
+    EXPECT_EQ(run.EatedSkill_level, (std::vector<int>{3}));
+    EXPECT_EQ(cleared.size(), 0u);
+    Seconds(0.6f);
+    EXPECT_EQ(cleared.size(), 1u);
+    Send(BattleStartEvent{});
+    EXPECT_EQ(Casts(14), 1);
+}
+
 }  // namespace
 }  // namespace tarnwick::testing
