@@ -37,7 +37,9 @@ void Add(kit::ObservableValue<T>& stat, U amount) {
 
 template <class E>
 void EquipmentFunctionSystem::On(std::function<void(const E&)> reaction) {
-    RegisterEvent<E>([reaction = std::move(reaction)](E e) { reaction(e); }).AddToUnregisterList(skillFunction);
+    RegisterEvent<E>([reaction = std::move(reaction)](E e) {
+        reaction(e);
+    }).AddToUnregisterList(skillFunction);
 }
 
 template <class T>
@@ -54,9 +56,8 @@ void EquipmentFunctionSystem::OnInit() {
     damageSystem = GetSystem<IDamageSystem>();
 
     RegisterEvent<EnemyDieEvent>([this](EnemyDieEvent e) {
-        std::erase_if(enemiesEffected, [&](const engine::Weak<Character>& c) {
-            return !c.Get() || c.Get() == e.me;
-        });
+        std::erase_if(enemiesEffected,
+                      [&](const engine::Weak<Character>& c) { return !c.Get() || c.Get() == e.me; });
     });
     RegisterEvent<DataAlready>([this](DataAlready) {
         if (auto* data = GetModel<IDataModel>()) equipmentData = data->equipmentData();
@@ -86,9 +87,10 @@ void EquipmentFunctionSystem::Later(float seconds, std::function<void()> task) {
 
 void EquipmentFunctionSystem::LaterInBattle(float seconds, std::function<void()> task) {
     if (!timeSystem) return;
-    timeSystem->AddDelayTask(seconds, [this, installs = installs_, battle = battles_, task = std::move(task)] {
-        if (installs == installs_ && battle == battles_ && InBattle()) task();
-    });
+    timeSystem->AddDelayTask(seconds,
+                             [this, installs = installs_, battle = battles_, task = std::move(task)] {
+                                 if (installs == installs_ && battle == battles_ && InBattle()) task();
+                             });
 }
 
 Character* EquipmentFunctionSystem::PlayerFighter() const {
@@ -141,8 +143,9 @@ void EquipmentFunctionSystem::Weapon(int id) {
         case 1001:
             On<PlayerAttackHitEvent>([this](const PlayerAttackHitEvent& e) {
                 if (!e.target) return;
-                const bool marked = std::any_of(enemiesEffected.begin(), enemiesEffected.end(),
-                                                [&](const engine::Weak<Character>& c) { return c.Get() == e.target; });
+                const bool marked =
+                    std::any_of(enemiesEffected.begin(), enemiesEffected.end(),
+                                [&](const engine::Weak<Character>& c) { return c.Get() == e.target; });
                 if (marked) return;
                 enemiesEffected.emplace_back(e.target);
                 e.target->charactorProp._weapon01Weak = 60;
@@ -162,7 +165,8 @@ void EquipmentFunctionSystem::Weapon(int id) {
             On<BattleStartEvent>([this](const BattleStartEvent&) { equipment_1002 = 0; });
             break;
         case 1003:
-            On<PlayerAttackHitEvent>([this](const PlayerAttackHitEvent&) { Heal(playerModel->HP() * 0.008f); });
+            On<PlayerAttackHitEvent>(
+                [this](const PlayerAttackHitEvent&) { Heal(playerModel->HP() * 0.008f); });
             break;
         case 1004:
         case 1005:
@@ -240,9 +244,11 @@ void EquipmentFunctionSystem::Armor(int id) {
             const float shield = m.HP_normal.Value() * 0.1f + static_cast<float>(m.ATK()) + m.AP() * 0.5f;
             if (levelSystem)
                 Watch<int>(levelSystem->Level, [this](const int& level) {
-                    if (level % 10 == 1 && gameContinueSystem) gameContinueSystem->playerSave_InGame.canDie = false;
+                    if (level % 10 == 1 && gameContinueSystem)
+                        gameContinueSystem->playerSave_InGame.canDie = false;
                 });
-            On<BattleStartEvent>([this, shield](const BattleStartEvent&) { CastOn(20, shield, PlayerFighter()); });
+            On<BattleStartEvent>(
+                [this, shield](const BattleStartEvent&) { CastOn(20, shield, PlayerFighter()); });
             break;
         }
         case 2005:
@@ -273,7 +279,8 @@ void EquipmentFunctionSystem::Armor(int id) {
                     if (a && a->isAlive) Hurt(a, back, static_cast<int>(DamageType::normal), "脸皮反伤");
                 });
             });
-            On<PlayerLoseHP>([this](const PlayerLoseHP& e) { Add(playerModel->Shield, e.loseCount * 0.05f); });
+            On<PlayerLoseHP>(
+                [this](const PlayerLoseHP& e) { Add(playerModel->Shield, e.loseCount * 0.05f); });
             break;
         default:
             break;
@@ -350,7 +357,8 @@ void EquipmentFunctionSystem::ItemPassive(int id, float v) {
     IPlayerModel& m = *playerModel;
     switch (id) {
         case 10016:
-            On<PlayerDamagedEvent>([this, v](const PlayerDamagedEvent&) { Mana(playerModel->MP() * v / 100); });
+            On<PlayerDamagedEvent>(
+                [this, v](const PlayerDamagedEvent&) { Mana(playerModel->MP() * v / 100); });
             break;
         case 10022:
             On<EnemyDieEvent>([this, v](const EnemyDieEvent&) { Mana(playerModel->MP() * v / 100); });
@@ -432,7 +440,8 @@ void EquipmentFunctionSystem::ItemPassive(int id, float v) {
                 engine::Weak<Character> target(e.target);
                 Later(0.1f, [this, target, v] {
                     Character* t = target.Get();
-                    if (t && t->isAlive) Hurt(t, t->maxHP * v / 100, static_cast<int>(DamageType::normal), "大肉");
+                    if (t && t->isAlive)
+                        Hurt(t, t->maxHP * v / 100, static_cast<int>(DamageType::normal), "大肉");
                 });
             });
             break;
@@ -466,8 +475,9 @@ void EquipmentFunctionSystem::ItemPassive(int id, float v) {
             On<EnemyDieEvent>([this](const EnemyDieEvent& e) {
                 Character* p = PlayerFighter();
                 if (!e.me || e.me->myType != CharacterType::enemy || !skillSystem || !p) return;
-                skillSystem->UseSkill(2007, playerModel->GetSkillLevel(33), static_cast<float>(playerModel->ATK()),
-                                      playerModel->AP(), engine::Vec3(p->GetNode().LocalPosition()), e.me);
+                skillSystem->UseSkill(2007, playerModel->GetSkillLevel(33),
+                                      static_cast<float>(playerModel->ATK()), playerModel->AP(),
+                                      engine::Vec3(p->GetNode().LocalPosition()), e.me);
             });
             break;
         case 10048:
@@ -476,10 +486,12 @@ void EquipmentFunctionSystem::ItemPassive(int id, float v) {
             });
             break;
         case 10049:
-            On<PlayerCritEvent>([this, v](const PlayerCritEvent& e) { Add(playerModel->Shield, v * e.damage / 100); });
+            On<PlayerCritEvent>(
+                [this, v](const PlayerCritEvent& e) { Add(playerModel->Shield, v * e.damage / 100); });
             break;
         case 10051:
-            On<BattleStartEvent>([this](const BattleStartEvent&) { Add(playerModel->Shield, playerModel->HP() * 0.4f); });
+            On<BattleStartEvent>(
+                [this](const BattleStartEvent&) { Add(playerModel->Shield, playerModel->HP() * 0.4f); });
             break;
         case 10052:
             On<EnemyDieEvent>([this, v](const EnemyDieEvent& e) {
@@ -499,7 +511,8 @@ void EquipmentFunctionSystem::ItemPassive(int id, float v) {
             On<BattleStartEvent>([this](const BattleStartEvent&) { _func10053 = 0; });
             break;
         case 10054:
-            On<PlayerUseSkillEvent>([this, v](const PlayerUseSkillEvent&) { Heal(playerModel->HP() * v / 100); });
+            On<PlayerUseSkillEvent>(
+                [this, v](const PlayerUseSkillEvent&) { Heal(playerModel->HP() * v / 100); });
             break;
         case 10055:
             On<PlayerUseSkillEvent>([this, v](const PlayerUseSkillEvent&) {
@@ -523,7 +536,8 @@ void EquipmentFunctionSystem::ItemPassive(int id, float v) {
                 if (_func10059) return;
                 _func10059 = true;
                 CastOn(12,
-                       static_cast<float>(playerModel->ATK()) * 3 + playerModel->AP() + playerModel->HP() * 0.05f,
+                       static_cast<float>(playerModel->ATK()) * 3 + playerModel->AP() +
+                           playerModel->HP() * 0.05f,
                        PlayerFighter());
                 // The cool-down ends whatever happens meanwhile, or the function would stay silent.
                 if (timeSystem) timeSystem->AddDelayTask(4, [this] { _func10059 = false; });
@@ -547,7 +561,8 @@ void EquipmentFunctionSystem::ItemPassive(int id, float v) {
             });
             break;
         case 10069:
-            On<SomebodyBeBurnt>([this, v](const SomebodyBeBurnt& e) { Add(playerModel->Shield, v * e.damage / 100); });
+            On<SomebodyBeBurnt>(
+                [this, v](const SomebodyBeBurnt& e) { Add(playerModel->Shield, v * e.damage / 100); });
             break;
         case 10070:
             On<SomebodyBeBurnt>([this](const SomebodyBeBurnt& e) {
@@ -559,7 +574,8 @@ void EquipmentFunctionSystem::ItemPassive(int id, float v) {
             });
             break;
         case 10071:
-            On<PlayerUseMPEvent>([this, v](const PlayerUseMPEvent& e) { Add(playerModel->Shield, e.MPSpend * v / 100); });
+            On<PlayerUseMPEvent>(
+                [this, v](const PlayerUseMPEvent& e) { Add(playerModel->Shield, e.MPSpend * v / 100); });
             break;
         case 10072:
             On<PlayerUseMPEvent>([this, v](const PlayerUseMPEvent& e) {
@@ -588,7 +604,8 @@ void EquipmentFunctionSystem::UpgradeFunction(int ID, float value) {
             });
             break;
         case 17:
-            On<PlayerDamagedEvent>([this, v](const PlayerDamagedEvent&) { Add(playerModel->atk_Rate_OneBattle, v); });
+            On<PlayerDamagedEvent>(
+                [this, v](const PlayerDamagedEvent&) { Add(playerModel->atk_Rate_OneBattle, v); });
             break;
         case 19:
             On<BattleStartEvent>([this, v](const BattleStartEvent&) {

@@ -27,7 +27,8 @@ void UpgradeSystem::OnInit() {
     playerModel = GetModel<IPlayerModel>();
     dataModel = GetModel<IDataModel>();
     ResetLevels();
-    RegisterEvent<DataAlready>([this](DataAlready) { upgradeData = dataModel ? dataModel->upgradeData() : nullptr; });
+    RegisterEvent<DataAlready>(
+        [this](DataAlready) { upgradeData = dataModel ? dataModel->upgradeData() : nullptr; });
     RegisterEvent<GameResetEvent>([this](GameResetEvent) { ResetLevels(); });
     // A new run prices its blessings from the base again, even when the last one was never reset.
     RegisterEvent<GameStartEvent>([this](GameStartEvent) { ResetLevels(); });
@@ -56,7 +57,9 @@ void UpgradeSystem::TriggerUpgrade(int upgradeID) {
     const float V = row->Value;
     const int whole = combat::Trunc(V);
     switch (upgradeID) {
-        case 0: Add(m.atk, whole); break;
+        case 0:
+            Add(m.atk, whole);
+            break;
         case 1:
             Add(m.HP_normal, whole);
             runcall::PlayerRestoreHP(playerModel, V);
@@ -65,27 +68,58 @@ void UpgradeSystem::TriggerUpgrade(int upgradeID) {
             Add(m.mP, whole);
             runcall::PlayerRestoreMP(playerModel, V);
             break;
-        case 3: Add(m.damageDesCount, whole); break;
-        case 4: Add(m.steal, V); break;
-        case 5: Add(m.critDamage, whole); break;
-        case 6: Add(m.ap, V); break;
-        case 7: Add(m.cDDecrease, V); break;
-        case 8: Add(m.SkillDamageRate, V); break;
-        case 9: Add(m.critRate, V); break;
-        case 10: Add(m.mPSpendDecrease, V); break;
-        case 11: Add(m.steal_OnCrit, V); break;
-        case 12: Add(m.attackDamage_Rate, V); break;
-        case 14: Add(m.damageRelease_Rate, V); break;
-        case 15: Add(m.hp_BattleRestore_rate, V); break;
-        case 16: Add(m.RestoreHP_Rate, whole); break;
-        case 18: Add(m.mp_BattleRestore_rate, V); break;
-        case 20: Add(m.ap_Fix, V); break;
+        case 3:
+            Add(m.damageDesCount, whole);
+            break;
+        case 4:
+            Add(m.steal, V);
+            break;
+        case 5:
+            Add(m.critDamage, whole);
+            break;
+        case 6:
+            Add(m.ap, V);
+            break;
+        case 7:
+            Add(m.cDDecrease, V);
+            break;
+        case 8:
+            Add(m.SkillDamageRate, V);
+            break;
+        case 9:
+            Add(m.critRate, V);
+            break;
+        case 10:
+            Add(m.mPSpendDecrease, V);
+            break;
+        case 11:
+            Add(m.steal_OnCrit, V);
+            break;
+        case 12:
+            Add(m.attackDamage_Rate, V);
+            break;
+        case 14:
+            Add(m.damageRelease_Rate, V);
+            break;
+        case 15:
+            Add(m.hp_BattleRestore_rate, V);
+            break;
+        case 16:
+            Add(m.RestoreHP_Rate, whole);
+            break;
+        case 18:
+            Add(m.mp_BattleRestore_rate, V);
+            break;
+        case 20:
+            Add(m.ap_Fix, V);
+            break;
         case 13:
         case 17:
         case 19:
             if (equipmentFunctionSystem) equipmentFunctionSystem->UpgradeFunction(upgradeID, V);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "game/combat/CombatMath.h"
+#include "game/gear/GearFixture.h"
 #include "game/run/IGameContinueSystem.h"
 #include "game/run/ILevelSystem.h"
-#include "game/gear/GearFixture.h"
 
 namespace tarnwick::testing {
 namespace {
@@ -92,13 +92,14 @@ auto CastsOf(int skill) {
 TEST_F(EquipmentFunctionTest, EveryReactionAndItsRemovalByClearFunction) {
     const Case cases[] = {
         {"1001 marks a target once", Weapon(1001), [](T& t) { t.Send(t.Hit(), 2); }, STAT(Shield), Fixed(20)},
-        {"1002 hit bonus", Weapon(1002), [](T& t) { t.Send(t.Hit()); }, STAT(ap_OneBattle), Fixed(10),
-         -1, [](T& t) { t.functions->equipment_1002 = 0; }},
+        {"1002 hit bonus", Weapon(1002), [](T& t) { t.Send(t.Hit()); }, STAT(ap_OneBattle), Fixed(10), -1,
+         [](T& t) { t.functions->equipment_1002 = 0; }},
         {"1003 heals on hit", Weapon(1003), [](T& t) { t.Send(t.Hit()); }, STAT(currentHP),
          [](T& t) { return t.model->HP() * 0.008f; }},
         {"1007 attack per hit", Weapon(1007), [](T& t) { t.Send(t.Hit()); }, STAT(atk_OneBattle),
          [](T& t) { return float(combat::Trunc(float(t.model->ATK()) * 0.04f + 5)); }},
-        {"1008 crit per hit", Weapon(1008), [](T& t) { t.Send(t.Hit()); }, STAT(critRate_OneBattle), Fixed(5)},
+        {"1008 crit per hit", Weapon(1008), [](T& t) { t.Send(t.Hit()); }, STAT(critRate_OneBattle),
+         Fixed(5)},
         {"2001 guard on damage", Weapon(2001), [](T& t) { t.Send(PlayerDamagedEvent{30}); },
          STAT(damageDesRate_OneBattle), Fixed(1)},
         {"2002 snake at rest", Weapon(2002), [](T& t) { t.Send(GetRestEvent{}); }, CastsOf(8), Fixed(1)},
@@ -117,7 +118,10 @@ TEST_F(EquipmentFunctionTest, EveryReactionAndItsRemovalByClearFunction) {
          STAT(critRate_OneAttack), Fixed(0)},
         {"2006 counter-shot when hurt", Weapon(2006), [](T& t) { t.Send(PlayerDamagedEvent{1}, 100); },
          CastsOf(2004), Fixed(5), 27},
-        {"2007 poisons attackers", Weapon(2007), [](T& t) { t.Send(PlayerAttackedEvent{1, t.enemy}, 50); },
+        {"2007 poisons attackers", Weapon(2007),
+         [](T& t) {
+             t.Send(PlayerAttackedEvent{1, t.enemy}, 50);
+         },
          [](T& t) { return float(t.enemy->posionCount); }, Fixed(20), 40},
         {"2008 shield from lost health", Weapon(2008), [](T& t) { t.Send(PlayerLoseHP{100}); }, STAT(Shield),
          Fixed(5)},
@@ -126,18 +130,22 @@ TEST_F(EquipmentFunctionTest, EveryReactionAndItsRemovalByClearFunction) {
              t.Send(PlayerAttackedEvent{100, t.enemy});
              t.Seconds(0.3f);
          },
-         [](T& t) { return t.Dealt("脸皮反伤"); }, [](T& t) { return 10 + t.model->HP_normal.Value() * 0.005f; }},
+         [](T& t) { return t.Dealt("脸皮反伤"); },
+         [](T& t) { return 10 + t.model->HP_normal.Value() * 0.005f; }},
 
-        {"profession 1000", Profession(1000), [](T& t) { t.Send(PlayerWillAttackEvent{t.enemy, false}); },
+        {"profession 1000", Profession(1000),
+         [](T& t) {
+             t.Send(PlayerWillAttackEvent{t.enemy, false});
+         },
          CastsOf(2011), Fixed(1)},
         {"profession 1001", Profession(1001), [](T& t) { t.Send(t.Hit()); }, STAT(cDDecrease_OneBattle),
          Fixed(3), -1, [](T& t) { t.functions->_profress1001 = 0; }},
-        {"profession 1002", Profession(1002), [](T& t) { t.Send(t.Hit()); }, STAT(attackDamage_Rate_OneBattle),
-         Fixed(2)},
+        {"profession 1002", Profession(1002), [](T& t) { t.Send(t.Hit()); },
+         STAT(attackDamage_Rate_OneBattle), Fixed(2)},
         {"profession 1003", Profession(1003), [](T& t) { t.Send(PlayerDamagedEvent{30}); }, STAT(currentHP),
          [](T& t) { return t.model->HP() * 0.015f; }},
-        {"profession 2000", Profession(2000), [](T& t) { t.Send(t.Hit()); }, [](T& t) { return t.Dealt("法师被动"); },
-         [](T& t) { return t.model->MP() * 0.03f; }},
+        {"profession 2000", Profession(2000), [](T& t) { t.Send(t.Hit()); },
+         [](T& t) { return t.Dealt("法师被动"); }, [](T& t) { return t.model->MP() * 0.03f; }},
         {"profession 2001", Profession(2001), [](T& t) { t.Send(BattleStartEvent{}); }, STAT(ap_OneBattle),
          [](T& t) { return t.model->AP() * 0.5f; }},
         {"profession 2003", Profession(2003),
@@ -152,7 +160,8 @@ TEST_F(EquipmentFunctionTest, EveryReactionAndItsRemovalByClearFunction) {
         {"item 10022", Item(10022, 10), [](T& t) { t.Send(EnemyDieEvent{t.enemy}); }, STAT(currentMP),
          [](T& t) { return t.model->MP() * 0.1f; }},
         {"item 10023", Item(10023, 5), [](T& t) { t.Send(EnemyDieEvent{t.enemy}); }, STAT(currentHP),
-         [](T& t) { return t.model->HP_normal.Value() * 0.05f; }, -1, [](T& t) { t.functions->_func10023 = true; }},
+         [](T& t) { return t.model->HP_normal.Value() * 0.05f; }, -1,
+         [](T& t) { t.functions->_func10023 = true; }},
         {"item 10024", Item(10024, 50), [](T& t) { t.Send(BattleEndEvent{}); }, STAT(currentHP),
          [](T& t) { return t.model->HP() * 0.5f - 100; }},
         {"item 10027", Item(10027, 50), [](T& t) { t.Send(t.Hit(), 40); },
@@ -163,8 +172,8 @@ TEST_F(EquipmentFunctionTest, EveryReactionAndItsRemovalByClearFunction) {
              t.functions->_func10029 = 1;
              t.model->mPSpendDecrease_OneSkill = 0.f;
          }},
-        {"item 10030", Item(10030, 3), [](T& t) { t.Send(t.Hit(), 2); }, STAT(critRate_OneAttack), Fixed(100), -1,
-         [](T& t) { t.functions->_func10030 = 1; }},
+        {"item 10030", Item(10030, 3), [](T& t) { t.Send(t.Hit(), 2); }, STAT(critRate_OneAttack), Fixed(100),
+         -1, [](T& t) { t.functions->_func10030 = 1; }},
         {"item 10031", Item(10031, 7), [](T& t) { t.Send(EnemyDieEvent{t.enemy}); }, STAT(atk_Rate_OneBattle),
          Fixed(7)},
         {"item 10032", Item(10032, 2), [](T& t) { t.Send(PlayerUseSkillEvent{}); }, STAT(critRate_OneAttack),
@@ -175,8 +184,8 @@ TEST_F(EquipmentFunctionTest, EveryReactionAndItsRemovalByClearFunction) {
          }},
         {"item 10032 out of battle", Item(10032, 2), [](T& t) { t.Send(PlayerUseSkillEvent{}, 3); },
          STAT(critRate_OneAttack), Fixed(0)},
-        {"item 10033", Item(10033, 10), [](T& t) { t.Send(BattleStartEvent{}); }, STAT(atk_OneBattle), Fixed(1),
-         9.99f},
+        {"item 10033", Item(10033, 10), [](T& t) { t.Send(BattleStartEvent{}); }, STAT(atk_OneBattle),
+         Fixed(1), 9.99f},
         {"item 10034", Item(10034, 20), [](T& t) { t.model->currentHP = 50.f; }, STAT(steal_OneBattle),
          Fixed(20)},
         {"item 10037", Item(10037, 10),
@@ -187,11 +196,12 @@ TEST_F(EquipmentFunctionTest, EveryReactionAndItsRemovalByClearFunction) {
          [](T& t) { return t.Dealt("大肉"); }, [](T& t) { return t.enemy->maxHP * 0.1f; }},
         {"item 10038", Item(10038, 10), [](T& t) { t.Send(BattleStartEvent{}); }, STAT(HP_fill),
          [](T& t) { return t.model->HP() * 0.1f; }},
-        {"item 10039", Item(10039, 10), [](T& t) { t.Send(PlayerDamagedEvent{200}); }, STAT(currentHP), Fixed(20)},
-        {"item 10040", Item(10040, 0), [](T& t) { t.Send(PlayerUseSkillEvent{}); }, STAT(ap_OneBattle), Fixed(40),
-         -1, [](T& t) { t.model->inBattle = true; }},
-        {"item 10045", Item(10045, 0), [](T& t) { t.Send(PlayerUseSkillEvent{}); }, STAT(damageDesCount_OneBattle),
-         Fixed(10), -1, [](T& t) { t.model->inBattle = true; }},
+        {"item 10039", Item(10039, 10), [](T& t) { t.Send(PlayerDamagedEvent{200}); }, STAT(currentHP),
+         Fixed(20)},
+        {"item 10040", Item(10040, 0), [](T& t) { t.Send(PlayerUseSkillEvent{}); }, STAT(ap_OneBattle),
+         Fixed(40), -1, [](T& t) { t.model->inBattle = true; }},
+        {"item 10045", Item(10045, 0), [](T& t) { t.Send(PlayerUseSkillEvent{}); },
+         STAT(damageDesCount_OneBattle), Fixed(10), -1, [](T& t) { t.model->inBattle = true; }},
         {"item 10047", Item(10047, 0), [](T& t) { t.Send(EnemyDieEvent{t.enemy}); }, CastsOf(2007), Fixed(1)},
         {"item 10048", Item(10048, 0), [](T& t) { t.Send(BattleStartEvent{}); }, STAT(Shield),
          [](T& t) { return t.model->AP() * 2 + float(t.model->ATK()) * 6; }},
@@ -199,9 +209,11 @@ TEST_F(EquipmentFunctionTest, EveryReactionAndItsRemovalByClearFunction) {
          Fixed(10)},
         {"item 10051", Item(10051, 0), [](T& t) { t.Send(BattleStartEvent{}); }, STAT(Shield),
          [](T& t) { return t.model->HP() * 0.4f; }},
-        {"item 10052", Item(10052, 15), [](T& t) { t.Send(EnemyDieEvent{t.enemy}); }, STAT(HP_normal), Fixed(15)},
+        {"item 10052", Item(10052, 15), [](T& t) { t.Send(EnemyDieEvent{t.enemy}); }, STAT(HP_normal),
+         Fixed(15)},
         {"item 10053", Item(10053, 10), [](T& t) { t.Send(PlayerUseSkillEvent{}); }, STAT(atk_OneBattle),
-         [](T& t) { return float(t.model->atk.Value()) * 0.1f; }, -1, [](T& t) { t.functions->_func10053 = 0; }},
+         [](T& t) { return float(t.model->atk.Value()) * 0.1f; }, -1,
+         [](T& t) { t.functions->_func10053 = 0; }},
         {"item 10054", Item(10054, 10), [](T& t) { t.Send(PlayerUseSkillEvent{}); }, STAT(currentHP),
          [](T& t) { return t.model->HP() * 0.1f; }},
         {"item 10055", Item(10055, 10), [](T& t) { t.Send(PlayerUseSkillEvent{}, 4); }, STAT(ap_OneBattle),
@@ -215,28 +227,33 @@ TEST_F(EquipmentFunctionTest, EveryReactionAndItsRemovalByClearFunction) {
         {"item 10062", Item(10062, 0), [](T& t) { t.Send(BattleEndEvent{}); }, CastsOf(16), Fixed(1)},
         {"item 10066 ignites", Item(10066, 100), [](T& t) { t.Send(t.Hit()); }, CastsOf(2013), Fixed(1)},
         {"item 10066 on the burning", Item(10066, 0), [](T& t) { t.Send(t.Hit(100)); },
-         [](T& t) { return t.Dealt("易燃剂"); }, [](T& t) { return 30 * t.model->BurnDamageRate.Value() / 100; },
-         -1, [](T& t) { t.enemy->isBurnt = true; }},
-        {"item 10068", Item(10068, 30), [](T& t) { t.Send(SomebodyBeBurnt{1, t.enemy}, 100); },
+         [](T& t) { return t.Dealt("易燃剂"); },
+         [](T& t) { return 30 * t.model->BurnDamageRate.Value() / 100; }, -1,
+         [](T& t) { t.enemy->isBurnt = true; }},
+        {"item 10068", Item(10068, 30),
+         [](T& t) {
+             t.Send(SomebodyBeBurnt{1, t.enemy}, 100);
+         },
          [](T& t) { return float(t.cdCuts); }, Fixed(1), 14},
         {"item 10069", Item(10069, 10), [](T& t) { t.Send(SomebodyBeBurnt{100, t.enemy}); }, STAT(Shield),
          Fixed(10)},
         {"item 10070", Item(10070, 0), [](T& t) { t.Send(SomebodyBeBurnt{1, t.enemy}, 100); }, CastsOf(2016),
          Fixed(1), 14},
         {"item 10071", Item(10071, 10), [](T& t) { t.Send(PlayerUseMPEvent{50}); }, STAT(Shield), Fixed(5)},
-        {"item 10072", Item(10072, 10), [](T& t) { t.Send(PlayerUseMPEvent{50}); }, STAT(ap_OneBattle), Fixed(5)},
+        {"item 10072", Item(10072, 10), [](T& t) { t.Send(PlayerUseMPEvent{50}); }, STAT(ap_OneBattle),
+         Fixed(5)},
         {"item 10074", Item(10074, 10), [](T& t) { t.Send(LoseShieldOnBattleEnd{200}); }, STAT(currentHP),
          Fixed(20)},
 
         {"blessing 13", Blessing(13, 10), [](T& t) { t.Send(BattleStartEvent{}); }, STAT(HP_fill),
          [](T& t) { return t.model->HP() * 0.1f; }},
-        {"blessing 17", Blessing(17, 2), [](T& t) { t.Send(PlayerDamagedEvent{1}); }, STAT(atk_Rate_OneBattle),
-         Fixed(2)},
+        {"blessing 17", Blessing(17, 2), [](T& t) { t.Send(PlayerDamagedEvent{1}); },
+         STAT(atk_Rate_OneBattle), Fixed(2)},
         {"blessing 19", Blessing(19, 20), [](T& t) { t.Send(BattleStartEvent{}); }, STAT(ap_OneBattle),
          [](T& t) { return t.model->AP() * 0.2f; }},
 
-        {"eaten skill casts at battle start", Eaten(5, 2), [](T& t) { t.Send(BattleStartEvent{}); }, CastsOf(5),
-         Fixed(1)},
+        {"eaten skill casts at battle start", Eaten(5, 2), [](T& t) { t.Send(BattleStartEvent{}); },
+         CastsOf(5), Fixed(1)},
         {"eaten skill 35 on the first hurt", Eaten(35, 1), [](T& t) { t.Send(PlayerDamagedEvent{1}, 3); },
          CastsOf(35), Fixed(1), -1, [](T& t) { t.functions->_hurted = false; }},
     };
@@ -336,11 +353,23 @@ TEST_F(EquipmentFunctionTest, CountersOfSkillUses) {
         std::function<float(IPlayerModel&)> read;
         std::vector<int> grantedAt;  // the uses after which the value rose
     } cases[] = {
-        {"10029: the fifth use after installing, then every sixth", 10029, 0, 18,
-         [](IPlayerModel& m) { return m.mPSpendDecrease_OneSkill.Value(); }, {5, 11, 17}},
-        {"10055: every fourth use up to the twentieth", 10055, 10, 28,
-         [](IPlayerModel& m) { return m.ap_OneBattle.Value(); }, {4, 8, 12, 16, 20}},
-        {"10053: ten uses a battle", 10053, 10, 14, [](IPlayerModel& m) { return m.atk_OneBattle.Value(); },
+        {"10029: the fifth use after installing, then every sixth",
+         10029,
+         0,
+         18,
+         [](IPlayerModel& m) { return m.mPSpendDecrease_OneSkill.Value(); },
+         {5, 11, 17}},
+        {"10055: every fourth use up to the twentieth",
+         10055,
+         10,
+         28,
+         [](IPlayerModel& m) { return m.ap_OneBattle.Value(); },
+         {4, 8, 12, 16, 20}},
+        {"10053: ten uses a battle",
+         10053,
+         10,
+         14,
+         [](IPlayerModel& m) { return m.atk_OneBattle.Value(); },
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
     };
     for (const Case& c : cases) {

@@ -64,14 +64,17 @@ TEST(GearContent, BrokenGearAndBlessingRowsAreNamed) {
          [](TableSet& s) { Edit<EquipmentData>(s, [](auto& rows) { RowOf(rows, 1005).attackSpeed = 1; }); },
          "EquipmentData[1005].attackSpeed"},
         {"a weapon without its picture box",
-         [](TableSet& s) { Edit<EquipmentData>(s, [](auto& rows) { RowOf(rows, 1002).sizeAndOffset = {0, 40}; }); },
+         [](TableSet& s) {
+             Edit<EquipmentData>(s, [](auto& rows) { RowOf(rows, 1002).sizeAndOffset = {0, 40}; });
+         },
          "EquipmentData[1002].sizeAndOffset"},
         {"an armour listed as a weapon",
          [](TableSet& s) { Edit<InventoryItemData>(s, [](auto& rows) { RowOf(rows, 2006).Type = 1; }); },
          "InventoryItemData[2006].Type"},
         {"a potion missing",
          [](TableSet& s) {
-             Edit<InventoryItemData>(s, [](auto& rows) { std::erase_if(rows, [](auto& r) { return r.ID == 3001; }); });
+             Edit<InventoryItemData>(
+                 s, [](auto& rows) { std::erase_if(rows, [](auto& r) { return r.ID == 3001; }); });
          },
          "缺少键 3001"},
         {"a blessing for nothing",
@@ -82,7 +85,8 @@ TEST(GearContent, BrokenGearAndBlessingRowsAreNamed) {
          "UpgradeData[12].Icon"},
         {"a skill the gear casts is gone",
          [](TableSet& s) {
-             Edit<SkillData>(s, [](auto& rows) { std::erase_if(rows, [](auto& r) { return r.ID == 2004; }); });
+             Edit<SkillData>(s,
+                             [](auto& rows) { std::erase_if(rows, [](auto& r) { return r.ID == 2004; }); });
          },
          "SkillData 缺少键 2004"},
     };
@@ -91,7 +95,8 @@ TEST(GearContent, BrokenGearAndBlessingRowsAreNamed) {
         TableSet set = Shipped();
         c.breakIt(set);
         const auto problems = CheckContent(set);
-        EXPECT_TRUE(Mentions(problems, c.named)) << (problems.empty() ? "no problem found" : problems.front());
+        EXPECT_TRUE(Mentions(problems, c.named))
+            << (problems.empty() ? "no problem found" : problems.front());
     }
 }
 

@@ -37,7 +37,9 @@ class GearOwnershipTest : public RunTest {
         return static_cast<EquipmentFunctionSystem*>(C().GetSystem<IEquipmentFunctionSystem>());
     }
     std::optional<PlayerSave_inGame> RunFile() { return Profile()->LoadData<PlayerSave_inGame>(kRunFile); }
-    std::optional<PlayerSave_outGame> ProfileFile() { return Profile()->LoadData<PlayerSave_outGame>("PlayerSave"); }
+    std::optional<PlayerSave_outGame> ProfileFile() {
+        return Profile()->LoadData<PlayerSave_outGame>("PlayerSave");
+    }
     Player* Fighter() { return static_cast<Player*>(Model()->Player.Get()); }
 
     void PressContinue() {
@@ -66,7 +68,9 @@ class GearOwnershipTest : public RunTest {
         store.SetInt(legacyKey, value);
         ASSERT_TRUE(store.Save());
     }
-    static bool Has(const std::vector<int>& v, int id) { return std::find(v.begin(), v.end(), id) != v.end(); }
+    static bool Has(const std::vector<int>& v, int id) {
+        return std::find(v.begin(), v.end(), id) != v.end();
+    }
 };
 
 TEST_F(GearOwnershipTest, AFreshProfileOwnsTheStartingPairAndNothingElse) {

@@ -19,8 +19,8 @@ TEST(StaffPreviewCommand, TheFireStaffAttacksWithFireballs) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "PlayerSave") << R"({"Exchanged": true, "EquipedItem_weapon": 1004,
                                            "items": [1003, 1004, 2001]})";
-    const auto run = GameCommand("--headless --preview-battle --frames 900 --seed 3 --data-dir \"" +
-                                 dir.string() + "\"");
+    const auto run =
+        GameCommand("--headless --preview-battle --frames 900 --seed 3 --data-dir \"" + dir.string() + "\"");
     ASSERT_EQ(run.status, 0) << run.output;
     const auto fire = run.output.find("damage\t火球术\t");
     ASSERT_NE(fire, std::string::npos) << run.output;
