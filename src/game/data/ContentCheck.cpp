@@ -34,6 +34,7 @@ constexpr int kMaxDamageEntries = 4;
 constexpr int kOfferChoices = 3;  // a skill offer shows three different skills
 constexpr int kInventoryWeapon = 1, kInventoryArmour = 2, kInventoryPotion = 3, kInventoryBody = 0;
 constexpr int kInventoryEnemyGear = 5;  // carried by monsters only: never listed, owned or sold
+constexpr int kBlessingImages = 14000;  // image key of blessing N is 14000 + N
 
 std::vector<int> Range(int from, int toInclusive) {
     std::vector<int> v;
@@ -92,6 +93,9 @@ class Checker {
         if (Have<ProfessionalData>()) Professions();
         if (Have<UpgradeData>()) Blessings();
         if (Have<GameEventData>() && Have<HeaderData>()) Book();
+        if (Have<EquipmentData>() && Have<InventoryItemData>()) GearFunctions();
+        if (Have<SkillData>()) GearSkills();
+        if (Have<UpgradeData>()) BlessingRows();
         Formats();
         return std::move(problems_);
     }
@@ -529,6 +533,61 @@ class Checker {
 
     void Blessings() {
         for (int id = 0; id < kBlessings; ++id) Need<UpgradeData>(id, "祝福");
+    }
+
+    // The gear whose functions the rules switch on: each listed, of its kind, and a ranged weapon
+    // carrying the attack skill and interval its function gives the fighter.
+    void GearFunctions() {
+        const auto& equipment = Tab<EquipmentData>();
+        const auto& inventory = Tab<InventoryItemData>();
+        auto kindOf = [&](int id, int kind, const char* what) {
+            Need<InventoryItemData>(id, what);
+            if (const auto* r = inventory.Find(id); r && r->Type != kind)
+                Problem(At<InventoryItemData>(id, "Type") + " = " + std::to_string(r->Type) + "：" + what +
+                        "应为种类 " + std::to_string(kind));
+        };
+        for (int id : PlayerWeapons) {
+            Need<EquipmentData>(id, "带装备效果的武器");
+            kindOf(id, kInventoryWeapon, "带装备效果的武器");
+        }
+        for (int id : PlayerArmors) {
+            Need<EquipmentData>(id, "带装备效果的护甲");
+            kindOf(id, kInventoryArmour, "带装备效果的护甲");
+        }
+        for (int id : PlayerPotions) kindOf(id, kInventoryPotion, "药水");
+        for (const RangedWeapon& r : RangedWeapons) {
+            const auto* w = equipment.Find(r.weapon);
+            if (!w) continue;
+            if (w->attackSkill != r.attackSkill)
+                Problem(At<EquipmentData>(r.weapon, "attackSkill") + " = " + std::to_string(w->attackSkill) +
+                        "：装备效果让这把武器施放技能 " + std::to_string(r.attackSkill));
+            if (w->attackSpeed != r.attackSpeed)
+                Problem(At<EquipmentData>(r.weapon, "attackSpeed") + " 应为 " + std::to_string(r.attackSpeed) +
+                        "（装备效果设定的远程攻击间隔）");
+        }
+        for (const auto& r : inventory.dataArray)
+            if ((r.Type == kInventoryWeapon || r.Type == kInventoryArmour || r.Type == kInventoryPotion) &&
+                (r.Price < 0 || r.Name_Chinese.empty() || r.Des_Shop.empty() || r.Des_Chinese.empty()))
+                Problem(At<InventoryItemData>(r.ID) + "：商店出售的物品需要名称、两段说明和不小于 0 的价格");
+    }
+
+    // Skills that gear, potions, professions, item passives and eaten skills cast by ID.
+    void GearSkills() {
+        for (int id : {5, 6, 8, 12, 16, 19, 20, 24, 27, 2001, 2002, 2004, 2007, 2011, 2013, 2016})
+            Need<SkillData>(id, "装备效果施放的技能");
+    }
+
+    // Every blessing is sold: a price, its icon at the blessing image key, a text to show.
+    void BlessingRows() {
+        for (const auto& r : Tab<UpgradeData>().dataArray) {
+            if (r.ID < 0 || r.ID >= BlessingCount) continue;
+            if (r.Price <= 0) Problem(At<UpgradeData>(r.ID, "Price") + " 应大于 0（祝福以金币购买）");
+            if (!(r.Value > 0)) Problem(At<UpgradeData>(r.ID, "Value") + " 应大于 0");
+            if (r.Icon != kBlessingImages + r.ID)
+                Problem(At<UpgradeData>(r.ID, "Icon") + " = " + std::to_string(r.Icon) + "：祝福图标的键应为 " +
+                        std::to_string(kBlessingImages + r.ID));
+            if (r.Des_Chinese.empty() || r.des.empty()) Problem(At<UpgradeData>(r.ID) + " 缺少说明文字");
+        }
     }
 
     void Format(const std::string& where, const std::string& text, std::size_t args) {

@@ -75,3 +75,33 @@ inline std::string SkillTemplateAddress(int id) {
 }
 
 }  // namespace tarnwick
+
+namespace tarnwick {
+
+// Gear whose functions the equipment rules switch on: the eight weapons and eight armours of the
+// locker, the two potions that act, and the ranged weapons with the skill their attack casts.
+inline constexpr std::array<int, 8> PlayerWeapons{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008};
+inline constexpr std::array<int, 8> PlayerArmors{2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008};
+inline constexpr int ManaPotion = 3001;
+inline constexpr int LifePotion = 3004;
+inline constexpr std::array<int, 2> PlayerPotions{ManaPotion, LifePotion};
+struct RangedWeapon {
+    int weapon;
+    int attackSkill;
+    float attackSpeed;
+};
+inline constexpr std::array<RangedWeapon, 3> RangedWeapons{
+    {{1004, 6, 0.25f}, {1005, 2001, 0.4f}, {1008, 2002, 0.4f}}};
+
+// Blessings 0 to 20; the shop window prices the next purchase as (count × 0.5 + 1) × Price.
+inline constexpr int BlessingCount = 21;
+inline int BlessingPrice(int basePrice, int timesBought) {
+    return static_cast<int>((static_cast<float>(timesBought) * 0.5f + 1.f) * static_cast<float>(basePrice));
+}
+
+// Older versions kept ownership in these integer keys.
+inline std::string LegacyInventoryKey(int itemID) {
+    return "InventoryItem_" + std::to_string(itemID);
+}
+
+}  // namespace tarnwick
