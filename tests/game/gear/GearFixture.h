@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/gear/ICardSystem.h"
-#include "game/gear/IEquipmentFunctionSystem.h"
+#include "game/gear/EquipmentFunctionSystem.h"
 #include "game/gear/IItemSystem.h"
 #include "game/player/IPlayerModel.h"
 #include "game/player/IProfessionalSystem.h"
@@ -19,8 +19,9 @@
 
 namespace tarnwick::testing {
 
-// Stands in for the equipment functions: remembers which passives were installed, with what.
-class FunctionSpy : public IEquipmentFunctionSystem {
+// Stands in for the passives of the equipment functions: remembers which were installed, with
+// what, and installs nothing; the rest of the equipment functions stay as they are.
+class FunctionSpy : public EquipmentFunctionSystem {
   public:
     struct Call {
         int id;
@@ -30,14 +31,8 @@ class FunctionSpy : public IEquipmentFunctionSystem {
     };
     std::vector<Call> calls;
 
-    void EquipmentFunction(int) override {}
-    void ClearFunction() override {}
-    void EatSkillFunc(int, int) override {}
     void OtherFunction(int id) override { calls.push_back({id, 0, false}); }
     void OtherFunction(int id, float value) override { calls.push_back({id, value, true}); }
-
-  protected:
-    void OnInit() override {}
 };
 
 // Every number of the player model by name, with the skill system's restores and super counters,
