@@ -24,7 +24,7 @@ constexpr std::array kStartingGear{StartWeapon, StartArmor};
 constexpr std::array kBodyItems{4001, 4002};
 constexpr std::array kProfessions{0, 1, 2, 11, 12, 13, 21, 22, 23};
 constexpr std::size_t kMinItemsPerPool = 3;  // a reward shows three items
-constexpr int kLastActingCard = 12;         // cards 1 to 12 act; the others below 1000 do nothing
+constexpr int kLastActingCard = 12;          // cards 1 to 12 act; the others below 1000 do nothing
 constexpr int kRestChoices = 5;
 constexpr int kBlessings = 21;  // blessings 0 to 20; the third window draws from 11 to 19
 constexpr int kDamageColours = 8;
@@ -521,7 +521,8 @@ class Checker {
                 if (r.ID < 1 || r.ID > kLastActingCard)
                     Problem(At<EventData>(r.ID, "Ter") + " = 1，但卡牌 " + std::to_string(r.ID) +
                             " 没有效果（只有 1 到 " + std::to_string(kLastActingCard) + " 号卡牌有效）");
-                if (r.Value <= 0) Problem(At<EventData>(r.ID, "Value") + " 应大于 0（卡牌的效果量按等级乘以它）");
+                if (r.Value <= 0)
+                    Problem(At<EventData>(r.ID, "Value") + " 应大于 0（卡牌的效果量按等级乘以它）");
                 if (!shows)
                     Problem(At<EventData>(r.ID, "Description_Chinese") + " 没有 {0}，看不出卡牌的数值：" +
                             r.Description_Chinese);
@@ -545,7 +546,8 @@ class Checker {
                                          [&](const ItemDataRow& r) { return r.Quality == pool; });
             if (static_cast<std::size_t>(n) < kMinItemsPerPool)
                 Problem("ItemData 中品质 " + std::to_string(pool) + " 的道具只有 " + std::to_string(n) +
-                        " 件，至少需要 " + std::to_string(kMinItemsPerPool) + " 件（精英与首领奖励从中抽取）");
+                        " 件，至少需要 " + std::to_string(kMinItemsPerPool) +
+                        " 件（精英与首领奖励从中抽取）");
         }
     }
 
@@ -586,17 +588,18 @@ class Checker {
                 if (shows) Problem(where + " 有 {0}，但这件道具没有数值：" + r.Description_Chinese);
                 continue;
             }
-            const bool usesValue =
-                std::find(ItemEffectsWithoutValue.begin(), ItemEffectsWithoutValue.end(), r.EffectType) ==
-                ItemEffectsWithoutValue.end();
+            const bool usesValue = std::find(ItemEffectsWithoutValue.begin(), ItemEffectsWithoutValue.end(),
+                                             r.EffectType) == ItemEffectsWithoutValue.end();
             const bool inSeconds = r.EffectType == BurnIntervalItemEffect;
             if (r.ID >= FirstShopItem && r.ID <= LastShopItem) {
                 if (shows)
                     Problem(where + " 有 {0}，但商店原样显示道具说明：" + r.Description_Chinese);
                 else if (usesValue && !inSeconds && !ShowsNumber(r.Description_Chinese, r.Value))
-                    Problem(where + " 没有写出数值 " + std::to_string(r.Value) + "：" + r.Description_Chinese);
+                    Problem(where + " 没有写出数值 " + std::to_string(r.Value) + "：" +
+                            r.Description_Chinese);
             } else if (usesValue && !inSeconds && !shows) {
-                Problem(where + " 没有 {0}，看不出数值 " + std::to_string(r.Value) + "：" + r.Description_Chinese);
+                Problem(where + " 没有 {0}，看不出数值 " + std::to_string(r.Value) + "：" +
+                        r.Description_Chinese);
             } else if (!usesValue && shows) {
                 Problem(where + " 有 {0}，但这种效果不用 Value：" + r.Description_Chinese);
             }

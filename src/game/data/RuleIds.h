@@ -87,7 +87,7 @@ inline constexpr int EmblemItemEffect = 1000;
 inline constexpr int ItemPassiveBase = 10000;
 // Effect types whose amount is fixed by the rule, not by the item's Value (its text shows no {0}).
 inline constexpr std::array<int, 15> ItemEffectsWithoutValue{29, 36, 40, 45, 47, 48, 51, 59,
-                                                              60, 61, 62, 63, 64, 70, 73};
+                                                             60, 61, 62, 63, 64, 70, 73};
 // Effect 65 takes Value hundredths of a second off the burning interval: its text shows seconds.
 inline constexpr int BurnIntervalItemEffect = 65;
 // Effect 52 grows maximum health per kill by its Value; a continued run adds back this much per

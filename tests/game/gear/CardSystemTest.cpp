@@ -26,8 +26,9 @@ using testing::Plus;
 
 std::string CardRow(int id, int ter, float value = 1, int weight = 10) {
     return "{\"ID\": " + std::to_string(id) + ", \"Name\": \"测试\", \"Description_Chinese\": \"{0}\", " +
-           "\"Icon\": 10001, \"Weight\": " + std::to_string(weight) + ", \"Value\": " + std::to_string(value) +
-           ", \"MaxLevel\": 5, \"Ter\": " + std::to_string(ter) + "}";
+           "\"Icon\": 10001, \"Weight\": " + std::to_string(weight) +
+           ", \"Value\": " + std::to_string(value) + ", \"MaxLevel\": 5, \"Ter\": " + std::to_string(ter) +
+           "}";
 }
 
 // Cards 1 to 12 offered, 20 a card without an effect, the professions and the closed path.
@@ -53,8 +54,8 @@ class CardTest : public GearTest {
     void Boot(std::vector<int> offered = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
         // The shipped items: card 11 deals from quality 0 and the professions give emblems.
         BootRun({{"EventData", CardTable(offered)},
-                 {"ItemData", ReadFile(std::filesystem::path(TARNWICK_SOURCE_CONTENT) / "tables" /
-                                       "ItemData.json")}});
+                 {"ItemData",
+                  ReadFile(std::filesystem::path(TARNWICK_SOURCE_CONTENT) / "tables" / "ItemData.json")}});
         spy_ = InstallFunctionSpy();
     }
     PlayerSave_inGame& Save() { return C().GetSystem<IGameContinueSystem>()->playerSave_InGame; }
@@ -189,7 +190,9 @@ TEST_F(CardTest, EachProfessionCardRaisesHealsSetsTheProfessionAndGivesItsEmblem
         {1002, {{"critRate", Plus(20)}}, true},
         {1003, {{"damageDesRate", Plus(10)}}, true},
         {2000, {}, true},
-        {2001, {{"ap", Plus(100)}, {"mPSpendDecrease", Plus(-20)}, {"skills.RestoreMPEndBattle", Plus(40)}}, false},
+        {2001,
+         {{"ap", Plus(100)}, {"mPSpendDecrease", Plus(-20)}, {"skills.RestoreMPEndBattle", Plus(40)}},
+         false},
         {2002, {{"cDDecrease", Plus(20)}, {"cDDecrease_Rate", Is(2)}}, false},
         {2003, {{"SkillDamageRate", Plus(20)}}, true},
     };

@@ -120,13 +120,17 @@ TEST(GearContentCheck, EachItemAndCardRuleNamesTheRowThatBreaksIt) {
          },
          "卡牌 13 没有效果"},
         {"an offered card that hides its value",
-         [](TableSet& s) { Edit<EventData>(s, [](Cards& r) { RowWith(r, 2).Description_Chinese = "法术强度提升"; }); },
+         [](TableSet& s) {
+             Edit<EventData>(s, [](Cards& r) { RowWith(r, 2).Description_Chinese = "法术强度提升"; });
+         },
          "EventData[2].Description_Chinese 没有 {0}"},
         {"an offered card worth nothing",
          [](TableSet& s) { Edit<EventData>(s, [](Cards& r) { RowWith(r, 4).Value = 0; }); },
          "EventData[4].Value 应大于 0"},
         {"a profession text that would show 0",
-         [](TableSet& s) { Edit<EventData>(s, [](Cards& r) { RowWith(r, 2001).Description_Chinese = "+{0}"; }); },
+         [](TableSet& s) {
+             Edit<EventData>(s, [](Cards& r) { RowWith(r, 2001).Description_Chinese = "+{0}"; });
+         },
          "EventData[2001].Description_Chinese 有 {0}，但 Value 为 0"},
         {"map events without weight",
          [](TableSet& s) {
@@ -140,8 +144,8 @@ TEST(GearContentCheck, EachItemAndCardRuleNamesTheRowThatBreaksIt) {
          "EventData[3].Weight 不能为负"},
         {"a missing profession card",
          [](TableSet& s) { Edit<EventData>(s, [](Cards& r) { Drop(r, 2002); }); }, "EventData 缺少键 2002"},
-        {"the closed path missing",
-         [](TableSet& s) { Edit<EventData>(s, [](Cards& r) { Drop(r, 3000); }); }, "EventData 缺少键 3000"},
+        {"the closed path missing", [](TableSet& s) { Edit<EventData>(s, [](Cards& r) { Drop(r, 3000); }); },
+         "EventData 缺少键 3000"},
     };
     for (const auto& c : cases) {
         TableSet set = Shipped();

@@ -47,7 +47,8 @@ class GearContinueTest : public GearTest {
         EXPECT_EQ(b.items, a.items) << what;
         EXPECT_EQ(b.skills, a.skills) << what;
         EXPECT_EQ(b.profession, a.profession) << what;
-        for (const auto& [name, value] : a.stats) EXPECT_NEAR(b.stats.at(name), value, 1e-3) << what << ": " << name;
+        for (const auto& [name, value] : a.stats)
+            EXPECT_NEAR(b.stats.at(name), value, 1e-3) << what << ": " << name;
     }
     // The app is closed and opened again, and the run continued; then its first step is saved.
     void CloseAndContinue() {
@@ -59,24 +60,25 @@ class GearContinueTest : public GearTest {
 
 TEST_F(GearContinueTest, ARunWithItemsAndCardsContinuedThreeTimesKeepsItsGoldItemsSkillsAndStats) {
     const auto shipped = std::filesystem::path(TARNWICK_SOURCE_CONTENT) / "tables";
-    BootRun({{"ItemData", ReadFile(shipped / "ItemData.json")}, {"EventData", ReadFile(shipped / "EventData.json")}});
+    BootRun({{"ItemData", ReadFile(shipped / "ItemData.json")},
+             {"EventData", ReadFile(shipped / "EventData.json")}});
     Process()->StartOneGame(false);
     Model()->GetSkill(3);
     Model()->GetSkill(5);
     Model()->Gold = 500;
 
     ICardSystem& cards = *Cards();
-    cards.TriggerACardAndSave(1000, 1, 0);         // the warrior: health, a passive, an emblem
+    cards.TriggerACardAndSave(1000, 1, 0);                   // the warrior: health, a passive, an emblem
     for (int item : {4, 9, 17, 35, 35, 36, 64, 64, 15, 25})  // stats, skill levels, repeats
         Model()->AddItem(item);
-    cards.TriggerACardAndSave(GoldCard, 2, 120);   // gold
-    cards.TriggerACardAndSave(ItemCard, 3, 3);     // three items, the last after a second
+    cards.TriggerACardAndSave(GoldCard, 2, 120);  // gold
+    cards.TriggerACardAndSave(ItemCard, 3, 3);    // three items, the last after a second
     cards.TriggerACardAndSave(SkillLevelCard, 2, 2);
     cards.TriggerACardAndSave(5, 3, 12);
     cards.TriggerACardAndSave(9, 2, 140);
-    cards.TriggerACardAndSave(1001, 1, 0);         // the swordmaster on top
-    Frames(75);                                    // the treasure is in
-    C().SendEvent(TriggerStep{});                  // the step's save
+    cards.TriggerACardAndSave(1001, 1, 0);  // the swordmaster on top
+    Frames(75);                             // the treasure is in
+    C().SendEvent(TriggerStep{});           // the step's save
     const RunState saved = State();
     ASSERT_EQ(saved.items.size(), 10u + 3 + 2);
     ASSERT_GE(saved.gold, 620);
@@ -89,7 +91,8 @@ TEST_F(GearContinueTest, ARunWithItemsAndCardsContinuedThreeTimesKeepsItsGoldIte
 
 TEST_F(GearContinueTest, TheReplayOfAContinueGrantsNothingTheFileAlreadyHolds) {
     const auto shipped = std::filesystem::path(TARNWICK_SOURCE_CONTENT) / "tables";
-    BootRun({{"ItemData", ReadFile(shipped / "ItemData.json")}, {"EventData", ReadFile(shipped / "EventData.json")}});
+    BootRun({{"ItemData", ReadFile(shipped / "ItemData.json")},
+             {"EventData", ReadFile(shipped / "EventData.json")}});
     PlayerSave_inGame r;
     r.hasInGameFile = true;
     r.Level_inGame = 1;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/gear/ICardSystem.h"
 #include "game/gear/EquipmentFunctionSystem.h"
+#include "game/gear/ICardSystem.h"
 #include "game/gear/IItemSystem.h"
 #include "game/player/IPlayerModel.h"
 #include "game/player/IProfessionalSystem.h"
@@ -56,7 +56,8 @@ inline Stats Snapshot(IPlayerModel& p, ISkillSystem* s) {
         out["skills.RestoreHPEndBattle"] = s->RestoreHPEndBattle.Value();
         out["skills.RestoreMPStartBattle"] = s->RestoreMPStartBattle.Value();
         out["skills.RestoreMPEndBattle"] = s->RestoreMPEndBattle.Value();
-        for (const auto& [key, count] : s->SkillSuperCount) out["skills.super." + std::to_string(key)] = count;
+        for (const auto& [key, count] : s->SkillSuperCount)
+            out["skills.super." + std::to_string(key)] = count;
     }
     return out;
 }
@@ -87,8 +88,7 @@ inline void ExpectChanges(const Stats& before, const Stats& after, const Changes
         EXPECT_TRUE(after.count(name)) << what << ": no stat " << name;
         expected[name] = change(expected[name]);
     }
-    for (const auto& [name, value] : after)
-        EXPECT_NEAR(value, expected[name], 1e-3) << what << ": " << name;
+    for (const auto& [name, value] : after) EXPECT_NEAR(value, expected[name], 1e-3) << what << ": " << name;
 }
 
 class GearTest : public RunTest {

@@ -116,8 +116,8 @@ TEST_F(ItemPoolTest, AGameResetRefillsOnTopOfWhatIsLeft) {
 struct EffectCase {
     int effect;
     int value;
-    Changes now;            // what changes the moment the item is taken
-    bool passive = false;   // installs its reaction in the equipment functions, with its value
+    Changes now;           // what changes the moment the item is taken
+    bool passive = false;  // installs its reaction in the equipment functions, with its value
     // What the change does later, when the rule that reads it runs.
     enum class Later { None, BattleStart, BattleEnd } later = Later::None;
     const char* regains = nullptr;  // "currentHP" or "currentMP"
