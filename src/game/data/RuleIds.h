@@ -34,50 +34,6 @@ inline constexpr int NormalItemPool = 0;
 inline constexpr int BossItemPool = 100;
 inline constexpr std::array<int, 2> ItemPools{NormalItemPool, BossItemPool};
 
-// The kinds of a level step, as LevelData.EventList lists them.
-enum class StepKind : int {
-    Battle = 1,
-    ChooseSkill = 2,
-    ItemReward = 3,
-    BossItemReward = 4,
-    Rest = 5,
-    ExchangeProfession = 6,
-    Pray = 7,
-    Pray2 = 8,
-    Pray3 = 9,
-    NormalCard = 10,
-    EnemyUpgrades = 11,
-};
-inline constexpr int FirstStepKind = static_cast<int>(StepKind::Battle);
-inline constexpr int LastStepKind = static_cast<int>(StepKind::EnemyUpgrades);
-
-// Skill IDs: the learnable skills, then the effect-only ones cast by rest stops and gear, then those
-// cast by fighters and other skills. Every ID has an effect template at SkillTemplateAddress.
-struct SkillIdRange {
-    int first;
-    int last;  // inclusive
-};
-inline constexpr SkillIdRange LearnableSkills{0, 45};
-inline constexpr SkillIdRange RestAndGearSkills{1000, 1003};
-inline constexpr SkillIdRange EffectSkills{2000, 2016};
-inline constexpr std::array<SkillIdRange, 3> SkillIdRanges{LearnableSkills, RestAndGearSkills, EffectSkills};
-// Effect-only skills start here; they are never offered.
-inline constexpr int FirstEffectOnlySkill = 1000;
-// Tiers the skill offers draw from.
-inline constexpr int FirstOfferTier = 1;
-inline constexpr int LastOfferTier = 5;
-inline bool IsSkillId(int id) {
-    return std::any_of(SkillIdRanges.begin(), SkillIdRanges.end(),
-                       [id](SkillIdRange r) { return id >= r.first && id <= r.last; });
-}
-inline std::string SkillTemplateAddress(int id) {
-    return "Skill " + std::to_string(id);
-}
-
-}  // namespace tarnwick
-
-namespace tarnwick {
-
 // Item effects: types 1 to 78 act when the item is taken. Emblems (type 1000) are given with a
 // profession card, which a continued run replays, so the continue drops the emblems it carried.
 inline constexpr int FirstItemEffect = 1;
@@ -133,6 +89,46 @@ inline const ProfessionCard* FindProfessionCard(int card) {
     for (const ProfessionCard& p : ProfessionCards)
         if (p.card == card) return &p;
     return nullptr;
+}
+
+// The kinds of a level step, as LevelData.EventList lists them.
+enum class StepKind : int {
+    Battle = 1,
+    ChooseSkill = 2,
+    ItemReward = 3,
+    BossItemReward = 4,
+    Rest = 5,
+    ExchangeProfession = 6,
+    Pray = 7,
+    Pray2 = 8,
+    Pray3 = 9,
+    NormalCard = 10,
+    EnemyUpgrades = 11,
+};
+inline constexpr int FirstStepKind = static_cast<int>(StepKind::Battle);
+inline constexpr int LastStepKind = static_cast<int>(StepKind::EnemyUpgrades);
+
+// Skill IDs: the learnable skills, then the effect-only ones cast by rest stops and gear, then those
+// cast by fighters and other skills. Every ID has an effect template at SkillTemplateAddress.
+struct SkillIdRange {
+    int first;
+    int last;  // inclusive
+};
+inline constexpr SkillIdRange LearnableSkills{0, 45};
+inline constexpr SkillIdRange RestAndGearSkills{1000, 1003};
+inline constexpr SkillIdRange EffectSkills{2000, 2016};
+inline constexpr std::array<SkillIdRange, 3> SkillIdRanges{LearnableSkills, RestAndGearSkills, EffectSkills};
+// Effect-only skills start here; they are never offered.
+inline constexpr int FirstEffectOnlySkill = 1000;
+// Tiers the skill offers draw from.
+inline constexpr int FirstOfferTier = 1;
+inline constexpr int LastOfferTier = 5;
+inline bool IsSkillId(int id) {
+    return std::any_of(SkillIdRanges.begin(), SkillIdRanges.end(),
+                       [id](SkillIdRange r) { return id >= r.first && id <= r.last; });
+}
+inline std::string SkillTemplateAddress(int id) {
+    return "Skill " + std::to_string(id);
 }
 
 }  // namespace tarnwick

@@ -12,7 +12,7 @@
 #include "game/data/RuleIds.h"
 #include "game/frame/GearEvents.h"
 #include "game/frame/RunEvents.h"
-#include "game/gear/GearFixture.h"
+#include "game/gear/ItemCardFixture.h"
 #include "game/run/IGameContinueSystem.h"
 
 namespace tarnwick {
@@ -20,7 +20,7 @@ namespace {
 
 using testing::Changes;
 using testing::ExpectChanges;
-using testing::GearTest;
+using testing::ItemCardTest;
 using testing::Is;
 using testing::Plus;
 
@@ -49,7 +49,7 @@ int SkillLevels(IPlayerModel& p) {
     return sum;
 }
 
-class CardTest : public GearTest {
+class CardTest : public ItemCardTest {
   protected:
     void Boot(std::vector<int> offered = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
         // The shipped items: card 11 deals from quality 0 and the professions give emblems.

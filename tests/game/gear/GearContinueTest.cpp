@@ -8,14 +8,14 @@
 
 #include "game/data/RuleIds.h"
 #include "game/frame/RunEvents.h"
-#include "game/gear/GearFixture.h"
+#include "game/gear/ItemCardFixture.h"
 #include "game/player/IPlayerSaveModel.h"
 #include "game/run/IGameContinueSystem.h"
 
 namespace tarnwick {
 namespace {
 
-using testing::GearTest;
+using testing::ItemCardTest;
 using testing::Stats;
 
 // What a continued run must give back: gold, items (the emblems of profession cards come back
@@ -28,7 +28,7 @@ struct RunState {
     Stats stats;
 };
 
-class GearContinueTest : public GearTest {
+class GearContinueTest : public ItemCardTest {
   protected:
     RunState State() {
         RunState s;

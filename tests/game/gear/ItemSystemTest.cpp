@@ -11,14 +11,14 @@
 #include "game/frame/GearEvents.h"
 #include "game/frame/RunEvents.h"
 #include "game/frame/SkillEvents.h"
-#include "game/gear/GearFixture.h"
+#include "game/gear/ItemCardFixture.h"
 
 namespace tarnwick {
 namespace {
 
 using testing::Changes;
 using testing::ExpectChanges;
-using testing::GearTest;
+using testing::ItemCardTest;
 using testing::Is;
 using testing::Plus;
 using testing::Times;
@@ -45,10 +45,10 @@ int Count(const std::vector<int>& v, int id) {
 
 // ------------------------------------------------------------------------------------------ pools
 
-class ItemPoolTest : public GearTest {
+class ItemPoolTest : public ItemCardTest {
   protected:
     void SetUp() override {
-        GearTest::SetUp();
+        ItemCardTest::SetUp();
         BootRun({{"ItemData", ItemTable({{1, 4, 1, 0},
                                          {2, 4, 1, 0},
                                          {3, 4, 1, 0},
@@ -191,10 +191,10 @@ int EffectItem(const EffectCase& c) {
     return 2000 + c.effect;
 }
 
-class ItemEffectTest : public GearTest {
+class ItemEffectTest : public ItemCardTest {
   protected:
     void SetUp() override {
-        GearTest::SetUp();
+        ItemCardTest::SetUp();
         std::vector<Row> rows;
         for (const EffectCase& c : EffectCases()) rows.push_back({EffectItem(c), c.effect, c.value, 0});
         BootRun({{"ItemData", ItemTable(rows)}});

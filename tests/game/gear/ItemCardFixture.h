@@ -91,7 +91,7 @@ inline void ExpectChanges(const Stats& before, const Stats& after, const Changes
     for (const auto& [name, value] : after) EXPECT_NEAR(value, expected[name], 1e-3) << what << ": " << name;
 }
 
-class GearTest : public RunTest {
+class ItemCardTest : public RunTest {
   protected:
     IItemSystem* Items() { return C().GetSystem<IItemSystem>(); }
     ICardSystem* Cards() { return C().GetSystem<ICardSystem>(); }
