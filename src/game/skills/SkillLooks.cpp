@@ -570,11 +570,10 @@ class LookOnCast final : public engine::Component {
     void OnEnable() override {
         const Vec2 at = GetNode().WorldPosition();
         if (FeedbackPlayer* p = player.Get()) p->PlayFeedbacks(at);
-        const float side = GetNode().LossyScale().x < 0 ? -1.f : 1.f;
+        // Before the cast's rules turn the effect to its side: echoes are drawn the same both ways.
         for (const Echo& e : echoes)
             if (engine::Node* n = e.node.Get()) {
-                n->SetWorldPosition({at.x + e.offset.x * side, at.y + e.offset.y});
-                n->SetLocalScale({side, 1});
+                n->SetWorldPosition({at.x + e.offset.x, at.y + e.offset.y});
                 // Off and on again: its motion starts over.
                 n->SetActive(false);
                 n->SetActive(true);
