@@ -9,5 +9,6 @@ void EquipmentFunctionSystem::EquipmentFunction(int) {}
 void EquipmentFunctionSystem::ClearFunction() {}
 // Eaten skills come with the equipment functions.
 void EquipmentFunctionSystem::EatSkillFunc(int, int) {}
+void EquipmentFunctionSystem::EatSkillAndSaveFunc(int, int) {}
 
 }  // namespace tarnwick

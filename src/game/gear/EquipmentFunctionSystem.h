@@ -8,6 +8,7 @@ class EquipmentFunctionSystem : public IEquipmentFunctionSystem {
     void EquipmentFunction(int equipmentID) override;
     void ClearFunction() override;
     void EatSkillFunc(int skillID, int skillLevel) override;
+    void EatSkillAndSaveFunc(int skillID, int skillLevel) override;
 
   protected:
     void OnInit() override;

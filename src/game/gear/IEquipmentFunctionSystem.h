@@ -11,6 +11,8 @@ class IEquipmentFunctionSystem : public kit::ISystem {
     virtual void ClearFunction() = 0;
     // An eaten skill that casts itself every battle.
     virtual void EatSkillFunc(int skillID, int skillLevel) = 0;
+    // The same, kept in the run save so that a continued run has it too.
+    virtual void EatSkillAndSaveFunc(int skillID, int skillLevel) = 0;
 };
 
 }  // namespace tarnwick
