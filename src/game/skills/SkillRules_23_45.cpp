@@ -108,6 +108,15 @@ void EndOnNextCast(AllSkill& s) {
     });
 }
 
+// One gate per fighter, whichever of its colliders touched the area: a fighter has more than one
+// on the layers an effect meets, and would otherwise be hit once for each.
+bool Pass(AllSkill& s, Character* t, const engine::Collider2D& other, float reopenAfter = 0) {
+    const engine::Collider2D* key = &other;
+    if (engine::Node* body = t ? t->GetNode().FindChild("Body") : nullptr)
+        if (auto* c = body->GetComponent<engine::BoxCollider2D>()) key = c;
+    return s.PassGate(*key, reopenAfter);
+}
+
 void SetAreaOffset(AllSkill& s, engine::Vec2 offset) {
     if (auto* box = s.GetNode().GetComponent<engine::BoxCollider2D>()) box->SetOffset(offset);
 }
@@ -203,6 +212,7 @@ void Init25(AllSkill& s) {
         }
         me->Recycle();
     });
+    s.RecycleEndBattle();
 }
 
 // ---- skill 26: cleave ---------------------------------------------------------------------------
@@ -216,7 +226,7 @@ void Init26(AllSkill& s, IPlayerModel& m) {
 
 void Enter26(AllSkill& s, engine::Collider2D& other) {
     Character* t = s._suffer();
-    if (!Alive(t) || !s.PassGate(other)) return;
+    if (!Alive(t) || !Pass(s, t, other)) return;
     Deal(s, s.user(), t, s.skillDamage, DamageType::normal, "劈砍");
     t->GetHitted(400);
     if (auto* body = t->GetNode().GetComponent<engine::Rigidbody2D>()) body->AddForce({0, 300});
@@ -301,7 +311,7 @@ void Init30(AllSkill& s) {
 
 void Stay30(AllSkill& s, engine::Collider2D& other) {
     Character* t = s._suffer();
-    if (!Alive(t) || !s.PassGate(other, 0.05f)) return;
+    if (!Alive(t) || !Pass(s, t, other, 0.05f)) return;
     Deal(s, s.PlayerFighter(), t, s.skillDamage, DamageType::normal, "湮灭降临");
     if (!t->isAlive) DecreaseCD(30, 100);
     t->GetHitted(60);
@@ -311,7 +321,7 @@ void Stay30(AllSkill& s, engine::Collider2D& other) {
 
 void Enter32(AllSkill& s, engine::Collider2D& other) {
     Character* t = s._suffer();
-    if (!Alive(t) || !t->isPosioned || !s.PassGate(other)) return;
+    if (!Alive(t) || !t->isPosioned || !Pass(s, t, other)) return;
     t->GetBuff(BuffType::Posion, 3);
     const float x = s.skillDamage * static_cast<float>(t->posionCount);
     s.PlayVFX(t);
@@ -454,7 +464,7 @@ void Stay37(AllSkill& s) {
 
 void Stay40(AllSkill& s, engine::Collider2D& other) {
     Character* t = s._suffer();
-    if (!Alive(t) || t == s.PlayerFighter() || !s.PassGate(other, 1)) return;
+    if (!Alive(t) || t == s.PlayerFighter() || !Pass(s, t, other, 1)) return;
     const float d = s.skillDamage;
     s.PlayVFX(t);
     Deal(s, s.PlayerFighter(), t, d, DamageType::trueDamage, "邪恶仪式");
@@ -528,7 +538,7 @@ void Init42(AllSkill& s, IPlayerModel& m) {
 
 void Stay42(AllSkill& s, engine::Collider2D& other) {
     Character* t = s._suffer();
-    if (!Alive(t) || t == s.PlayerFighter() || !s.PassGate(other, 1)) return;
+    if (!Alive(t) || t == s.PlayerFighter() || !Pass(s, t, other, 1)) return;
     s.PlayVFX(t);
     Deal(s, s.PlayerFighter(), t, s.skillDamage, DamageType::burn, "黯焰领域");
     if (!s.skillSystem) return;
@@ -752,7 +762,7 @@ bool Enter_23_45(AllSkill& s, engine::Collider2D& other) {
             Enter33(s);
             return true;
         case 44:
-            if (!Alive(t) || !s.PassGate(other)) return true;
+            if (!Alive(t) || !Pass(s, t, other)) return true;
             s.PlayVFX(t);
             Deal(s, s.user(), t, s.skillDamage, DamageType::burn, "烈焰冲击");
             t->GetHitted(100);
