@@ -461,7 +461,11 @@ Look LookOf(int skillID) {
                 {{Burst::Mana}}};
         case 42:
             return Look{
-                {Pic("fx/skill_dark_flame_field", {1, 0.9f}, Trigger, kGroundOrder).Moving(Pulse, 0.8f).Fitted()},
+                {Pic("fx/skill_dark_flame_field", {1, 0.6f}, Trigger, kGroundOrder)
+                     .Shifted({0, -0.25f})
+                     .Moving(Pulse, 0.8f)
+                     .Faded(0.8f)
+                     .Fitted()},
                 {{Burst::DarkFlame}}};
         case 43:
             return Look{{Pic("fx/skill_orbit_body", {0.55f, 0.55f}, Origin, kShotOrder, "Orbit *")

@@ -594,6 +594,18 @@ TEST_F(SkillRules23Test, AReductionPastAHundredNeverMakesAHitHeal) {
     model->currentHP = 300.f;
     damage->Damage(enemy, player, 100, DamageType::normal, "测试");
     EXPECT_FLOAT_EQ(model->currentHP.Value(), 300);
+
+    // An enemy behind a reduction past 100 % keeps its hit points under this range's hits.
+    enemy->damageDesRate = 150;
+    const float hp = enemy->currentHP.Value();
+    for (int id : {42, 44}) {
+        AllSkill* s = Cast(id, 1, 50);
+        if (id == 42)
+            s->OnTriggerStay2D(BodyOf(enemy));
+        else
+            s->OnTriggerEnter2D(BodyOf(enemy));
+        EXPECT_FLOAT_EQ(enemy->currentHP.Value(), hp) << "skill " << id;
+    }
 }
 
 TEST_F(SkillRules23Test, BloodOfferingTradesHitPointsForMP) {
