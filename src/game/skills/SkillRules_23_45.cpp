@@ -351,8 +351,9 @@ void Init33(AllSkill& s) {
 void Enter33(AllSkill& s) {
     Character* t = s._suffer();
     if (!Alive(t) || !t->isPosioned || !s.skillSystem || !s.playerModel) return;
-    s.skillSystem->UseSkill(kPoisonSpread, s.playerModel->GetSkillLevel(33), PlayerATK(s), PlayerAP(s),
-                            engine::Vec3(t->GetNode().LocalPosition()), t);
+    Character* player = s.PlayerFighter();
+    const engine::Vec3 at = player ? engine::Vec3(player->GetNode().LocalPosition()) : engine::Vec3{};
+    s.skillSystem->UseSkill(kPoisonSpread, s.playerModel->GetSkillLevel(33), PlayerATK(s), PlayerAP(s), at, t);
 }
 
 // ---- skill 34: thorns ---------------------------------------------------------------------------
