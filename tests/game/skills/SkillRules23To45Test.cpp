@@ -203,6 +203,10 @@ TEST_F(SkillRules23Test, SlashesFollowTheNextHitEvenAfterTheEffectIsGone) {
         EXPECT_EQ(casts.last().character, enemy);
         EXPECT_FLOAT_EQ(casts.last().damage, c.rate * static_cast<float>(model->ATK()));
         ASSERT_EQ(CutsOf(cuts, 25), 1) << "the ninth slash resets the cool-down";
+        for (const auto& e : cuts.got)
+            if (e.skillID == 25) {
+                EXPECT_EQ(e.percent, 100);
+            }
     }
 
     // A new cast replaces a waiting one; a dead caster slashes no more.
