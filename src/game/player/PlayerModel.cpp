@@ -21,6 +21,7 @@ struct Empty {};
 [[maybe_unused]] constexpr Keep keep;
 [[maybe_unused]] constexpr ByRun byRun;
 [[maybe_unused]] constexpr Empty empty;
+constexpr float kMinBurnTime = 0.1f;
 
 template <class T>
 struct Column {
@@ -176,7 +177,8 @@ int PlayerModel::DamageDesCount() const {
 }
 
 float PlayerModel::BurnTime() const {
-    return burnTime - burnTime_oneBattle;
+    // Bonuses that shorten the interval stack; below this a fighter would burn every frame.
+    return std::max(kMinBurnTime, burnTime - burnTime_oneBattle);
 }
 
 void PlayerModel::AddSkill(int skillID) {

@@ -334,9 +334,10 @@ void AllSkill::Damage_LongTime(Character* target, float period, float base, floa
 
 engine::Routine AllSkill::DamageLongTimeRoutine(engine::Weak<Character> target, float period, float base,
                                                 float rate) {
-    while (Alive(target)) {
+    // Its own target: the area may have been touched by another fighter since it latched.
+    while (Alive(target) && target->GetNode().ActiveInHierarchy()) {
         if (damageSystem && playerModel)
-            damageSystem->Damage(PlayerFighter(), _suffer(), base + playerModel->AP() * rate,
+            damageSystem->Damage(PlayerFighter(), target.Get(), base + playerModel->AP() * rate,
                                  DamageType::normal, "折磨");
         co_await engine::WaitSeconds{period};
     }

@@ -42,7 +42,7 @@ constexpr int kParticleOrder = 45;
 constexpr float kMiddle = 0.7f;
 constexpr float kPi = 3.14159265f;
 // Skills past this one have no looks of their own yet.
-constexpr int kLastDressed = 22;
+constexpr int kLastDressed = 45;
 // A trail that jumps further than this in one frame was moved, not flown: it starts again there.
 constexpr float kTrailJump = 2.f;
 
@@ -77,6 +77,11 @@ enum class Burst : std::uint8_t {
     StarTrail,
     Smoke,
     PoisonCloud,
+    Void,
+    VoidTrail,
+    Blood,
+    DarkFlame,
+    OrbitTrail,
     Count,
 };
 
@@ -192,6 +197,21 @@ BurstStyle StyleOf(Burst b) {
         case Burst::PoisonCloud:
             return Make("poison cloud", kPuff, 10, 0.3f, 1, 1.4f, 0.2f, 0.85f, 180,
                         {0.65f, 0.95f, 0.3f, 0.8f}, {0.3f, 0.6f, 0.1f, 0});
+        case Burst::Void:
+            return Make("void", kSwirl, 16, 1.6f, 3.2f, 0.8f, -1, 0.28f, 160, {0.75f, 0.45f, 1, 1},
+                        {0.2f, 0.05f, 0.35f, 0});
+        case Burst::VoidTrail:
+            return Make("void trail", kSwirl, 1, 0.1f, 0.5f, 0.45f, -1, 0.22f, 360, {0.7f, 0.4f, 1, 0.9f},
+                        {0.2f, 0.05f, 0.35f, 0});
+        case Burst::Blood:
+            return Make("blood", kDrop, 14, 1.8f, 3.4f, 0.7f, 4, 0.22f, 150, {1, 0.3f, 0.4f, 1},
+                        {0.5f, 0, 0.1f, 0});
+        case Burst::DarkFlame:
+            return Make("dark flame", kEmber, 16, 1.6f, 3.6f, 0.7f, -2, 0.28f, 100, {0.9f, 0.6f, 1, 1},
+                        {0.35f, 0.05f, 0.6f, 0});
+        case Burst::OrbitTrail:
+            return Make("orbit trail", kStar, 1, 0.1f, 0.3f, 0.3f, 0, 0.16f, 360, {0.7f, 1, 1, 0.9f},
+                        {0.8f, 0.4f, 1, 0});
         case Burst::Count:
             break;
     }
@@ -435,6 +455,88 @@ Look LookOf(int skillID) {
                       {{Burst::Rage}})
                 .Swelling()
                 .Flashing({1, 0.2f, 0.1f, 0.12f})
+                .OnCast();
+        // Skills 23 to 45. Most of their rules play no feedback of their own: the look plays at
+        // the cast. Those that hit with feedback (detonation, execution, torment, the fields,
+        // the strike) also play it on what they hit.
+        case 23:
+            return Of({Pic("fx/skill_giant_aura", {1.7f, 2.1f}, Middle, kAuraOrder).Moving(Pulse, 1.2f).Faded(0.9f)},
+                      {{Burst::Gold}, {Burst::Stone}})
+                .Swelling()
+                .OnCast();
+        case 24:
+            return Of({Pic("fx/skill_mana_surge", {1.6f, 1.8f}, Middle, kAuraOrder).Moving(Pulse, 0.7f).Faded(0.9f)},
+                      {{Burst::Mana}})
+                .OnCast();
+        case 25:
+            return Of({}, {{Burst::Sword}, {Burst::Blade, 0.6f}}).OnCast();
+        case 26:
+            return Of({Pic("fx/skill_cleave_arc", {1, 1}, Trigger).Moving(Ring, 0.25f).Fitted()}, {{Burst::Blade}})
+                .OnCast();
+        case 27:
+            return Of({}, {{Burst::Mana}}).OnCast();
+        case 28:
+            return Of({}, {{Burst::Mana}, {Burst::Time, 0.6f}}).OnCast();
+        case 29:
+            return Of({Pic("fx/skill_mana_blast", {2.6f, 2.6f}, Middle, kAuraOrder).Moving(Pulse, 0.5f).Faded(0.9f)},
+                      {{Burst::Arcane}})
+                .OnCast();
+        case 30:
+            return Of({Pic("fx/skill_void_wall", {0.9f, 2}, Origin).Shifted({0, 1}).Trailing(Burst::VoidTrail)},
+                      {{Burst::Void}})
+                .OnCast();
+        case 31:
+        case 36:
+            return Of({}, {{Burst::Blood}, {Burst::Rage, 0.6f}}).OnCast();
+        case 32:
+            return Of({Pic("fx/skill_toxic_burst", {1, 1}, Trigger, kAuraOrder).Moving(Ring, 0.6f).Fitted()},
+                      {{Burst::Poison}});
+        case 33:
+            return Of({Pic("fx/skill_execution_mark", {1, 1}, Trigger, kAuraOrder).Moving(Ring, 0.8f).Fitted()},
+                      {{Burst::Poison}, {Burst::Blood, 0.6f}});
+        case 34:
+            return Of({Pic("fx/skill_thorn_armor", {1.6f, 1.9f}, Middle, kAuraOrder).Moving(Pulse, 1.5f).Faded(0.9f)},
+                      {{Burst::Stone}})
+                .Swelling()
+                .OnCast();
+        case 35:
+            return Of({Pic("fx/skill_holy_shield", {1.8f, 2}, Middle, kAuraOrder).Moving(Pulse, 0.9f).Faded(0.9f)},
+                      {{Burst::Heal}, {Burst::Gold, 0.6f}})
+                .Swelling()
+                .OnCast();
+        case 37:
+            return Of({Pic("fx/skill_torment_hook", {0.5f, 0.5f}, Trigger).Moving(Spin, 540).Trailing(Burst::Blood)},
+                      {{Burst::Blood}});
+        case 38:
+        case 39:
+            return Of({}, {{Burst::Time}}).OnCast();
+        case 40:
+            return Of({Pic("fx/skill_dark_ritual", {5.2f, 1.1f}, Ground, kGroundOrder).Moving(Pulse, 2)},
+                      {{Burst::Blood}, {Burst::Void, 0.5f}});
+        case 41:
+            return Of({Pic("fx/skill_mana_barrier", {1.6f, 2}, Middle, kAuraOrder).Moving(Pulse, 1.2f).Faded(0.85f)},
+                      {{Burst::Mana}})
+                .OnCast();
+        case 42:
+            return Of({Pic("fx/skill_dark_flame_field", {1, 0.6f}, Trigger, kGroundOrder)
+                           .Shifted({0, -0.25f})
+                           .Moving(Pulse, 0.8f)
+                           .Faded(0.8f)
+                           .Fitted()},
+                      {{Burst::DarkFlame}});
+        case 43:
+            return Of({Pic("fx/skill_orbit_body", {0.55f, 0.55f}, Origin, kShotOrder, "Orbit *")
+                           .Shifted({0, 1.5f})
+                           .Moving(Spin, 300)
+                           .Trailing(Burst::OrbitTrail)},
+                      {{Burst::Arcane}})
+                .OnCast();
+        case 44:
+            return Of({Pic("fx/skill_flame_strike", {1, 1}, Trigger).Moving(Pop, 0.25f).Fitted()}, {{Burst::Fire}})
+                .Shaking(0.06f);
+        case 45:
+            return Of({Pic("fx/skill_mana_rune", {1.5f, 1.5f}, Middle, kAuraOrder).Moving(Pulse, 2).Faded(0.85f)},
+                      {{Burst::Mana}})
                 .OnCast();
         default:
             return {};
