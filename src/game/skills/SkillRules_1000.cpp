@@ -253,6 +253,8 @@ void Init2006(AllSkill& s) {
 }
 
 void Init2007(AllSkill& s) {
+    // It lingers where the poisoned fighter stood, even once that one is dead and pooled.
+    s.OutliveCaster();
     if (engine::Node* holder = s.Ancestor(3)) s.GetNode().SetParent(holder, true);
     s.GetNode().SetLayer(layers::FriendEffect);
     s.Recycle(1);
@@ -345,7 +347,8 @@ void Enter2014(AllSkill& s) {
     s.timeSystem->AddDelayTask(kBuffSeconds, [who, pooled, atk, guard] {
         OtherCharacter* c = who.Get();
         if (!c || *pooled) return;
-        c->aimMoveSpeed -= 1;
+        // Its own walking may have set the speed meanwhile; it never walks backwards.
+        c->aimMoveSpeed = std::max(0.f, c->aimMoveSpeed - 1);
         c->ATK -= atk;
         c->damageDesRate -= guard;
     });
