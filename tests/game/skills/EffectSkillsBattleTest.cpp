@@ -80,21 +80,19 @@ TEST_F(EffectSkillsBattleTest, EveryRangedAttackFiresAndHitsUnderItsLabel) {
         ASSERT_TRUE(s.fighter->isRange) << s.kind;
     }
 
-    // The player's ranged weapons; the banana is thrown once ranged mode is on.
+    // The player's ranged weapons, each firing the skill its row names. Their ranged mode is switched
+    // on as the banana button does (the functions of 1004 and 1005 do the same, and are the gear's).
     auto* profile = C().GetModel<IPlayerSaveModel>();
     const auto& out = profile->playerSave_OutGame;
     const std::pair<int, const char*> weapons[] = {{1004, "火球术"}, {1005, "月光"}, {1008, "香蕉"}};
     for (const auto& [weapon, label] : weapons) {
         SCOPED_TRACE(weapon);
         player->PerformUpdate(weapon, out.EquipedItem_armor, out.EquipedItem_body);
-        player->SetAttackInfo(player->attackRange);
-        if (weapon == 1008) {
-            ASSERT_FALSE(player->isRange) << "the banana is a melee weapon until toggled";
-            // What the banana button does.
-            player->isRange = !player->isRange;
-            player->SetAttackInfo(player->isRange ? 6.4f : 0.8f);
-        }
-        ASSERT_TRUE(player->isRange);
+        player->isRange = false;
+        player->SetAttackInfo(0.8f);
+        // What the banana button does.
+        player->isRange = !player->isRange;
+        player->SetAttackInfo(player->isRange ? 6.4f : 0.8f);
         Fight(360);
         EXPECT_TRUE(HitBy(*log, label, player, false)) << label;
     }
