@@ -360,6 +360,10 @@ class Checker {
         const auto& types = Tab<GameTypeData>();
         const auto& hard = Tab<HardLevelData>();
         for (int gt : {0, 1, 2}) Need<GameTypeData>(gt, "游戏类型");
+        for (const auto& r : hard.dataArray)
+            if (r.Firebone_rate <= 0)
+                Problem(At<HardLevelData>(r.HardLevel, "Firebone_rate") + " = " + std::to_string(r.Firebone_rate) +
+                        "：篝火与恢复道具的倍率应大于 0");
         std::set<int> bossLevels, checkedRows;
         int longest = 0;
         for (const auto& g : types.dataArray) {
@@ -370,9 +374,6 @@ class Checker {
             for (int d = 0; d <= maxD; ++d) {
                 const std::string why = "游戏类型 " + std::to_string(g.ID) + " 难度 " + std::to_string(d);
                 Need<HardLevelData>(d, why + "：初始生命、法力与篝火倍率");
-                if (const auto* own = hard.Find(d); own && own->Firebone_rate <= 0)
-                    Problem(At<HardLevelData>(d, "Firebone_rate") + " = " + std::to_string(own->Firebone_rate) +
-                            "：篝火与恢复道具的倍率应大于 0");
                 Need<HardLevelData>(d + g.FirstHardLevel, why + "：关卡数与攻击成长");
                 Need<HardLevelData>(d + g.FirstEnemyID, why + "：生命成长");
                 Need<HardLevelData>(d + g.FirstLevel, why + "：额外敌人");

@@ -318,6 +318,12 @@ void Init2013(AllSkill& s) {
     target->isBurnt = true;
     if (target == s.PlayerFighter()) {
         s.BurnDamage(target, s.skillDamage);
+        // The player's fighter is not set up again between battles: its fire goes out with this
+        // effect, or it could never be lit again.
+        engine::Weak<Character> who(target);
+        Listen<BattleEndEvent>(s, [who](BattleEndEvent) {
+            if (Character* c = who.Get()) c->isBurnt = false;
+        });
         s.RecycleEndBattle();
         return;
     }

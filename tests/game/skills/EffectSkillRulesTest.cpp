@@ -485,6 +485,8 @@ TEST_F(EffectSkillTest, IgnitingThePlayerBurnsItUntilTheBattleEnds) {
     EXPECT_TRUE(Active(s));
     Tarnwick::Interface().SendEvent(BattleEndEvent{});
     EXPECT_FALSE(Active(s));
+    EXPECT_FALSE(player->isBurnt) << "the fire goes out with the battle";
+    EXPECT_TRUE(Active(Fire(2013, 0, 6, player))) << "and can be lit again in the next";
 }
 
 TEST_F(EffectSkillTest, IgnitingAnEnemyBurnsItForThePlayerUntilItDies) {
