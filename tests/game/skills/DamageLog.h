@@ -47,6 +47,10 @@ class DamageLog : public IDamageSystem {
     }
     const DamageTotals& DamageFor_player() const override { return real_->DamageFor_player(); }
     const DamageTotals& DamageFor_enemy() const override { return real_->DamageFor_enemy(); }
+    const BattleStatistics& Statistics() const override { return real_->Statistics(); }
+    void RecordOpenBattle() override { real_->RecordOpenBattle(); }
+    std::string ExportData() override { return real_->ExportData(); }
+    bool ExportData(const std::string& file) override { return real_->ExportData(file); }
     float CalculateDamage(int skillID, const CharactorProp& prop, float rate) override {
         return real_->CalculateDamage(skillID, prop, rate);
     }
