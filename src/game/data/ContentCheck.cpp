@@ -26,6 +26,9 @@ constexpr std::array kProfessions{0, 1, 2, 11, 12, 13, 21, 22, 23};
 constexpr std::size_t kMinItemsPerPool = 3;  // a reward shows three items
 constexpr int kLastActingCard = 12;          // cards 1 to 12 act; the others below 1000 do nothing
 constexpr int kRestChoices = 5;
+constexpr std::array kProfessionCards{1000, 1001, 1002, 1003, 2000, 2001, 2002, 2003, 3000};
+constexpr std::array kEmblems{1001, 1002, 1011, 1012, 1013, 1021, 1022, 1023};
+constexpr int kShopItems = 13;  // the shop sells items 1 to 13
 constexpr int kBlessings = 21;  // blessings 0 to 20; the third window draws from 11 to 19
 constexpr int kDamageColours = 8;
 constexpr std::array kFixedColours{1, 100, 101, 102, 202, 401};
@@ -281,7 +284,27 @@ class Checker {
             }
             Ref<SkillData>(At<EnemyData>(r.ID, "Skill"), r.Skill);
             Ref<EnemyUpgradeData>(At<EnemyData>(r.ID, "UpgradeType"), r.UpgradeType);
+            const bool friendLook = r.ID == kCompanion ||
+                                    std::find(kPlayerBodies.begin(), kPlayerBodies.end(), r.ID) != kPlayerBodies.end();
+            if (friendLook) continue;
+            EnemyCast(At<EnemyData>(r.ID, "Skill"), r.Skill);
+            if (Have<EquipmentData>())
+                if (const auto* w = Tab<EquipmentData>().Find(r.Weapon))
+                    EnemyCast(At<EquipmentData>(r.Weapon, "attackSkill") + "（敌人 " + std::to_string(r.ID) + " 的武器）",
+                              w->attackSkill);
         }
+    }
+
+    // An enemy's effect-only skill must credit its own damage: the others credit the player's
+    // fighter, or change the player's gold, skills or stats.
+    void EnemyCast(const std::string& at, int skill) {
+        if (skill < FirstEffectOnlySkill) return;
+        if (std::find(EnemyCastableEffectSkills.begin(), EnemyCastableEffectSkills.end(), skill) !=
+            EnemyCastableEffectSkills.end())
+            return;
+        std::string allowed;
+        for (int id : EnemyCastableEffectSkills) allowed += (allowed.empty() ? "" : "、") + std::to_string(id);
+        Problem(at + " = " + std::to_string(skill) + "：敌人只能施放伤害记在自己名下的效果技能（" + allowed + "）");
     }
 
     void LevelRow(int gameType, const GameTypeDataRow& g, int key, std::set<int>& bossLevels,
@@ -347,6 +370,10 @@ class Checker {
         const auto& types = Tab<GameTypeData>();
         const auto& hard = Tab<HardLevelData>();
         for (int gt : {0, 1, 2}) Need<GameTypeData>(gt, "游戏类型");
+        for (const auto& r : hard.dataArray)
+            if (r.Firebone_rate <= 0)
+                Problem(At<HardLevelData>(r.HardLevel, "Firebone_rate") + " = " + std::to_string(r.Firebone_rate) +
+                        "：篝火与恢复道具的倍率应大于 0");
         std::set<int> bossLevels, checkedRows;
         int longest = 0;
         for (const auto& g : types.dataArray) {
@@ -487,9 +514,22 @@ class Checker {
     }
 
     void Rests() {
-        for (int id = 1; id <= kRestChoices; ++id)
+        const auto& rests = Tab<RestData>();
+        for (std::size_t k = 0; k < RestChoiceSkills.size(); ++k) {
+            const int id = static_cast<int>(k) + 1;
             Need<RestData>(id, "篝火的第 " + std::to_string(id) + " 个选项");
-        for (const auto& r : Tab<RestData>().dataArray) Ref<SkillData>(At<RestData>(r.ID, "skill"), r.skill);
+            const auto* r = rests.Find(id);
+            if (r && r->skill != RestChoiceSkills[k])
+                Problem(At<RestData>(id, "skill") + " = " + std::to_string(r->skill) + "：篝火的第 " +
+                        std::to_string(id) + " 个选项施放技能 " + std::to_string(RestChoiceSkills[k]));
+        }
+        // The shown amount is the one the skill gives.
+        const std::pair<int, int> shown[] = {{1, RestHealPercent}, {2, RestManaPercent}, {3, RestGold}};
+        for (const auto& [id, value] : shown)
+            if (const auto* r = rests.Find(id); r && r->value != static_cast<float>(value))
+                Problem(At<RestData>(id, "value") + " 应为 " + std::to_string(value) + "（技能 " +
+                        std::to_string(r->skill) + " 实际给出的数值）");
+        for (const auto& r : rests.dataArray) Ref<SkillData>(At<RestData>(r.ID, "skill"), r.skill);
     }
 
     void Cards() {

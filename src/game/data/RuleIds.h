@@ -127,6 +127,17 @@ inline bool IsSkillId(int id) {
     return std::any_of(SkillIdRanges.begin(), SkillIdRanges.end(),
                        [id](SkillIdRange r) { return id >= r.first && id <= r.last; });
 }
+// The rest choices: RestData rows 1 to 5 cast these skills, in this order (row 4 is the summoning
+// that armour 2002 offers, row 5 the training of weapon 1006).
+inline constexpr std::array<int, 5> RestChoiceSkills{1000, 1001, 1002, 8, 1003};
+// What skills 1000 to 1002 give before the difficulty's Firebone_rate: percent of maximum HP and of
+// maximum MP, and gold. The rest rows show the same numbers.
+inline constexpr int RestHealPercent = 30;
+inline constexpr int RestManaPercent = 30;
+inline constexpr int RestGold = 120;
+// The effect-only skills whose rules credit their damage to the caster, or deal none: the only ones
+// an enemy may fire or cast. The others credit the player's fighter or change the player's state.
+inline constexpr std::array<int, 5> EnemyCastableEffectSkills{2000, 2003, 2004, 2010, 2014};
 inline std::string SkillTemplateAddress(int id) {
     return "Skill " + std::to_string(id);
 }

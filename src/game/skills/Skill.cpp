@@ -51,11 +51,18 @@ void Skill::Init(int, int, float, engine::Vec3, WhichCamp, Character* caster) {
 
 void Skill::BeginCast(Character* caster) {
     const std::uint32_t cast = ++castNumber_;
+    outlivesCaster_ = false;
+    casterLeft_ = false;
     engine::Engine* e = GetEngine();
     if (!caster || !e || !e->Module<engine::ObjectPool>().IsTaken(caster->GetNode())) return;
     engine::Weak<Skill> self(this);
     caster->GetNode().OnNextDisable([self, cast] {
-        if (Skill* s = self.Get(); s && s->castNumber_ == cast) s->Recycle();
+        Skill* s = self.Get();
+        if (!s || s->castNumber_ != cast) return;
+        if (s->outlivesCaster_)
+            s->casterLeft_ = true;
+        else
+            s->Recycle();
     });
 }
 

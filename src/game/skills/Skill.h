@@ -36,6 +36,12 @@ class Skill : public IControllerExtension {
     // Counts the casts this instance has served; a task started for one cast checks it.
     std::uint32_t CastNumber() const { return castNumber_; }
 
+    // For shots that fly on after their caster: the effect no longer goes back with a pooled caster,
+    // and CasterLeft tells that the caster went back to the pool (and may already serve another
+    // fighter) since this cast.
+    void OutliveCaster() { outlivesCaster_ = true; }
+    bool CasterLeft() const { return casterLeft_; }
+
   protected:
     // A new cast: ties the instance to a pooled caster, so it goes back to the pool with it even
     // when a rule has moved it away from the caster's body.
@@ -49,6 +55,8 @@ class Skill : public IControllerExtension {
     void RecycleOn();
 
     std::uint32_t castNumber_ = 0;
+    bool outlivesCaster_ = false;
+    bool casterLeft_ = false;
     // Ended when the instance is disabled or destroyed; kept here rather than on the node, whose
     // list of disable callbacks starts empty after every disable.
     std::vector<kit::Unregister> subscriptions_;

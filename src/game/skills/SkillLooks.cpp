@@ -20,6 +20,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Weak.h"
+#include "game/data/RuleIds.h"
 
 namespace tarnwick {
 
@@ -41,8 +42,6 @@ constexpr int kParticleOrder = 45;
 // An effect that stays with its caster sits at the caster's feet; auras centre on its middle.
 constexpr float kMiddle = 0.7f;
 constexpr float kPi = 3.14159265f;
-// Skills past this one have no looks of their own yet.
-constexpr int kLastDressed = 45;
 // A trail that jumps further than this in one frame was moved, not flown: it starts again there.
 constexpr float kTrailJump = 2.f;
 
@@ -82,6 +81,7 @@ enum class Burst : std::uint8_t {
     Blood,
     DarkFlame,
     OrbitTrail,
+    Moon,
     Count,
 };
 
@@ -212,6 +212,9 @@ BurstStyle StyleOf(Burst b) {
         case Burst::OrbitTrail:
             return Make("orbit trail", kStar, 1, 0.1f, 0.3f, 0.3f, 0, 0.16f, 360, {0.7f, 1, 1, 0.9f},
                         {0.8f, 0.4f, 1, 0});
+        case Burst::Moon:
+            return Make("moon", kStar, 12, 1.8f, 3.6f, 0.5f, -2, 0.22f, 200, {0.95f, 0.97f, 1, 1},
+                        {0.6f, 0.7f, 1, 0});
         case Burst::Count:
             break;
     }
@@ -537,6 +540,80 @@ Look LookOf(int skillID) {
         case 45:
             return Of({Pic("fx/skill_mana_rune", {1.5f, 1.5f}, Middle, kAuraOrder).Moving(Pulse, 2).Faded(0.85f)},
                       {{Burst::Mana}})
+        case 1000:
+            return Of({Pic("fx/skill_rest_glow", {3.6f, 1.2f}, Ground, kGroundOrder).Moving(Ring, 1)},
+                      {{Burst::Heal}});
+        case 1001:
+            return Of({}, {{Burst::Mana}});
+        case 1002:
+            return Of({}, {{Burst::Gold}});
+        case 1003:
+            return Of({}, {{Burst::Upgrade}}).OnCast();
+        case 2000:
+            return Of({Pic("fx/skill_arrow", {0.6f, 0.15f}, Trigger)}, {{Burst::Stone, 0.6f}});
+        case 2001:
+            return Of({Pic("fx/skill_moon_bolt", {0.8f, 0.4f}, Trigger).Trailing(Burst::SpiritTrail)},
+                      {{Burst::Moon}});
+        case 2002:
+            return Of({Pic("fx/skill_banana", {0.45f, 0.45f}, Trigger)}, {{Burst::Gold, 0.7f}});
+        case 2003:
+            return Of({Pic("fx/skill_fireball", {0.45f, 0.3f}, Trigger).Trailing(Burst::Ember)},
+                      {{Burst::Fire, 0.6f}});
+        case 2004:
+            return Of({Pic("fx/skill_bullet", {0.4f, 0.16f}, Trigger)}, {{Burst::Stone, 0.5f}});
+        case 2005:
+            return Of({Pic("fx/skill_undertow", {0.6f, 0.5f}, Trigger).Moving(Spin, -540)},
+                      {{Burst::Bubble, 0.7f}});
+        case 2006:
+            return Of({Pic("fx/skill_flash_slash", {1.1f, 1.1f}, Middle).Moving(Ring, 0.35f)},
+                      {{Burst::Sword}});
+        case 2007:
+            return Of({Pic("fx/skill_poison_cloud", {1, 1}, Trigger, kAuraOrder)
+                           .Moving(Ring, 1)
+                           .Faded(0.85f)
+                           .Fitted()},
+                      {{Burst::PoisonCloud}})
+                .OnCast();
+        case 2008:
+            return Of({Pic("fx/skill_venom_spit", {0.42f, 0.22f}, Trigger)}, {{Burst::Poison, 0.7f}});
+        case 2009:
+            return Of({Pic("fx/skill_summon_circle", {1.8f, 0.6f}, Ground, kGroundOrder).Moving(Ring, 1.2f)},
+                      {{Burst::Heal}, {Burst::Summon, 0.6f}});
+        case 2010:
+            return Of({Pic("fx/skill_piercing_arrow", {0.7f, 0.2f}, Trigger).Trailing(Burst::SpiritTrail)},
+                      {{Burst::Spirit, 0.7f}});
+        case 2012:
+            // The area sits at the target's feet; the swing is drawn around its middle.
+            return Of({Pic("fx/skill_axe_splash", {1, 0.7f}, Trigger)
+                           .Moving(Ring, 0.5f)
+                           .Fitted()
+                           .Shifted({0, 0.6f})},
+                      {{Burst::Blade, 0.7f}})
+                .OnCast();
+        case 2013:
+            return Of({Pic("fx/skill_burning", {0.7f, 0.9f}, Origin, kAuraOrder)
+                           .Moving(Pulse, 0.4f)
+                           .Faded(0.85f)
+                           .Shifted({0, 0.35f})},
+                      {});
+        case 2014:
+            return Of({Pic("fx/skill_frenzy_ring", {2.2f, 2.2f}, Middle, kAuraOrder).Moving(Ring, 0.8f)},
+                      {{Burst::Rage, 0.7f}});
+        case 2015:
+            return Of({Pic("fx/skill_dark_flame_blast", {1, 1}, Trigger)
+                           .Moving(Ring, 0.6f)
+                           .Fitted()
+                           .Shifted({0, 0.6f})},
+                      {{Burst::DarkFlame}, {Burst::Smoke}})
+                .Shaking(0.04f)
+                .OnCast();
+        case 2016:
+            return Of({Pic("fx/skill_fire_explosion", {1, 1}, Trigger)
+                           .Moving(Ring, 0.6f)
+                           .Fitted()
+                           .Shifted({0, 0.6f})},
+                      {{Burst::Fire}, {Burst::Smoke}})
+                .Shaking(0.04f)
                 .OnCast();
         default:
             return {};
@@ -810,8 +887,9 @@ std::vector<std::string> SkillLooks::Addresses() {
     auto add = [&out](const char* address) {
         if (address && std::find(out.begin(), out.end(), address) == out.end()) out.emplace_back(address);
     };
-    for (int id = 0; id <= kLastDressed; ++id)
-        for (const Picture& p : LookOf(id).pictures) add(p.address);
+    for (SkillIdRange range : SkillIdRanges)
+        for (int id = range.first; id <= range.last; ++id)
+            for (const Picture& p : LookOf(id).pictures) add(p.address);
     for (int b = 0; b < static_cast<int>(Burst::Count); ++b) add(StyleOf(static_cast<Burst>(b)).sprite);
     return out;
 }
