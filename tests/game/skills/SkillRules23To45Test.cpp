@@ -522,6 +522,10 @@ TEST_F(SkillRules23Test, ThornsHitBackHarderWhileTheShieldHolds) {
 class RecordingGear : public IEquipmentFunctionSystem {
   public:
     void EquipmentFunction(int) override {}
+    void PotionFunction(int) override {}
+    void OtherFunction(int) override {}
+    void OtherFunction(int, float) override {}
+    void UpgradeFunction(int, float) override {}
     void ClearFunction() override {}
     void EatSkillFunc(int, int) override {}
     void EatSkillAndSaveFunc(int id, int level) override { eaten.push_back({id, level}); }
@@ -590,6 +594,8 @@ TEST_F(SkillRules23Test, HolyRefugeAtLevelNineEatsItselfOnlyFromTheBar) {
 TEST_F(SkillRules23Test, AReductionPastAHundredNeverMakesAHitHeal) {
     OtherCharacter* enemy = Fighter();
     ASSERT_NE(enemy, nullptr);
+    // The starting gear's reactions (a heal when hit) would hide what the reduction does.
+    Tarnwick::Interface().GetSystem<IEquipmentFunctionSystem>()->ClearFunction();
     model->damageDesRate_OneBattle = 0;
     Cast(35, 1, 0);
     Cast(28, 1, 0);
