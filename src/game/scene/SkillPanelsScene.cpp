@@ -241,14 +241,10 @@ void BuildCheatPanel(engine::Node& game) {
 
 void BuildSkillPanels(engine::Node& game) {
     BuildSkillBar(game);
-    ChooseSkillPanel* offer = BuildOfferPanel(game);
-    ForgetSkillWindow* forget = BuildForgetWindow(game);
-    SkillDesPanel* description = BuildDescriptionPanel(game);
+    BuildOfferPanel(game);
+    BuildForgetWindow(game);
+    BuildDescriptionPanel(game);
     BuildCheatPanel(game);
-    auto* opener = game.AddComponent<SkillPanelOpener>();
-    opener->chooseSkillPanel = offer;
-    opener->forgetSkillWindow = forget;
-    opener->skillDesPanel = description;
 }
 
 }  // namespace tarnwick
