@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/frame/GameStartButtom.h"
 #include "game/frame/Popup.h"
+#include "engine/ui/Canvas.h"
+#include "game/ui/EnemyUpgradePanel.h"
 #include "game/ui/LaterPanels.h"
 #include "game/ui/MainUI.h"
 
@@ -84,6 +86,28 @@ engine::Node* LaterPanel(engine::Node& parent, const std::string& name, bool pop
     return n;
 }
 
+// The omen step: a title and three cards that dissolve in, each with the group's name and its text.
+void BuildOmenPanel(engine::Node& game) {
+    engine::Node* panel = Stretch(game, "EnemyUpgradePanel");
+    panel->AddComponent<engine::ui::Image>()->color = {0.05f, 0.02f, 0.06f, 0.72f};
+    panel->GetComponent<engine::ui::Image>()->raycastTarget = true;
+    Label(*Place(*panel, "Title", {0, 400}, {1200, 110}), "恶兆降临", 76, {1, 0.42f, 0.38f, 1})->bold = true;
+    Label(*Place(*panel, "Hint", {0, 320}, {1200, 60}), "选择一个恶兆，敌人将因此变强", 36, {0.95f, 0.85f, 0.8f, 1});
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* card = Place(*panel, "Image (" + std::to_string(i) + ")", {(i - 1) * 520.f, -60}, {440, 620});
+        Picture(*card, "ui/omen_card", true);
+        card->AddComponent<engine::ui::Button>();
+        card->AddComponent<Test_Dissolve>();
+        engine::Node* info = Place(*card, "Info", {0, 0}, {440, 620});
+        info->AddComponent<engine::ui::CanvasGroup>();
+        Label(*Place(*info, "Name", {0, 200}, {380, 80}), "", 46, {1, 0.86f, 0.55f, 1})->bold = true;
+        auto* des = Label(*Place(*info, "Des", {0, -60}, {360, 360}), "", 34, kParchment);
+        des->alignment = engine::ui::TextAnchor::UpperCenter;
+    }
+    panel->AddComponent<EnemyUpgradePanel>();
+    panel->SetActive(false);
+}
+
 // Home: the start and continue buttons, the locker and shop, and their pop-ups.
 void BuildHome(engine::Node& home) {
     Picture(*Stretch(home, "Backdrop"), "ui/home_backdrop", true);
@@ -151,7 +175,7 @@ void BuildInterface(engine::Node& canvas) {
     LaterPanel<UpgradeWindow>(*game, "UpgradeWindow", false);
     LaterPanel<UpgradeWindow2>(*game, "UpgradeWindow2", false);
     LaterPanel<UpgradeWindow3>(*game, "UpgradeWindow3", false);
-    LaterPanel<EnemyUpgradePanel>(*game, "EnemyUpgradePanel", false);
+    BuildOmenPanel(*game);
     LaterPanel<ItemDesPanel>(*game, "ItemDesPanel", false);
     engine::Node* moving = game->FindChild("MovePanel");
     if (!moving) moving = Stretch(*game, "MovePanel");

@@ -27,6 +27,7 @@
 #include "game/run/ILevelSystem.h"
 #include "game/run/IProcessSystem.h"
 #include "game/skills/SkillPanels.h"
+#include "game/ui/EnemyUpgradePanel.h"
 #include "game/ui/LaterPanels.h"
 
 namespace tarnwick {
