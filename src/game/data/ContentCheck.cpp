@@ -23,9 +23,8 @@ constexpr std::array kCodexEnemies{9, 10, 11, 12, 13, 14, 15, 16, 18, 20};
 constexpr std::array kStartingGear{StartWeapon, StartArmor};
 constexpr std::array kBodyItems{4001, 4002};
 constexpr std::array kProfessions{0, 1, 2, 11, 12, 13, 21, 22, 23};
-constexpr std::array kProfessionCards{1000, 1001, 1002, 1003, 2000, 2001, 2002, 2003, 3000};
-constexpr std::array kEmblems{1001, 1002, 1011, 1012, 1013, 1021, 1022, 1023};
-constexpr int kShopItems = 13;  // the shop sells items 1 to 13
+constexpr std::size_t kMinItemsPerPool = 3;  // a reward shows three items
+constexpr int kLastActingCard = 12;          // cards 1 to 12 act; the others below 1000 do nothing
 constexpr int kRestChoices = 5;
 constexpr int kBlessings = 21;  // blessings 0 to 20; the third window draws from 11 to 19
 constexpr int kDamageColours = 8;
@@ -34,6 +33,7 @@ constexpr int kMaxDamageEntries = 4;
 constexpr int kOfferChoices = 3;  // a skill offer shows three different skills
 constexpr int kInventoryWeapon = 1, kInventoryArmour = 2, kInventoryPotion = 3, kInventoryBody = 0;
 constexpr int kInventoryEnemyGear = 5;  // carried by monsters only: never listed, owned or sold
+constexpr int kBlessingImages = 14000;  // image key of blessing N is 14000 + N
 
 std::vector<int> Range(int from, int toInclusive) {
     std::vector<int> v;
@@ -88,10 +88,16 @@ class Checker {
         if (Have<SkillData>()) Skills();
         if (Have<RestData>()) Rests();
         if (Have<EventData>()) Cards();
+        if (Have<EventData>()) CardEffects();
         if (Have<ItemData>()) Items();
+        if (Have<ItemData>()) ItemEffects();
+        if (Have<ItemData>()) ItemTexts();
         if (Have<ProfessionalData>()) Professions();
         if (Have<UpgradeData>()) Blessings();
         if (Have<GameEventData>() && Have<HeaderData>()) Book();
+        if (Have<EquipmentData>() && Have<InventoryItemData>()) GearFunctions();
+        if (Have<SkillData>()) GearSkills();
+        if (Have<UpgradeData>()) BlessingRows();
         Formats();
         return std::move(problems_);
     }
@@ -489,7 +495,8 @@ class Checker {
     void Cards() {
         const auto& cards = Tab<EventData>();
         for (int id = 1; id <= 5; ++id) Need<EventData>(id, "地图事件权重");
-        for (int id : kProfessionCards) Need<EventData>(id, "职业卡");
+        for (const ProfessionCard& p : ProfessionCards) Need<EventData>(p.card, "职业卡");
+        Need<EventData>(ClosedProfessionCard, "职业卡");
         int offered = 0;
         for (const auto& r : cards.dataArray) {
             if (r.Ter != 1) continue;
@@ -502,16 +509,130 @@ class Checker {
                     " 张，至少需要 3 张");
     }
 
+    // What a card does must be what its text says, and the map events need a weight to draw by.
+    void CardEffects() {
+        const auto& cards = Tab<EventData>();
+        int weight = 0;
+        for (int id = 1; id <= 5; ++id)
+            if (const EventDataRow* r = cards.Find(id)) {
+                if (r->Weight < 0) Problem(At<EventData>(id, "Weight") + " 不能为负（地图事件按权重抽取）");
+                weight += std::max(r->Weight, 0);
+            }
+        if (weight == 0 && cards.Find(1)) Problem("EventData 第 1 到 5 行的 Weight 全为 0，地图事件无从抽取");
+        for (const auto& r : cards.dataArray) {
+            const bool shows = ShowsValue(r.Description_Chinese);
+            if (r.Ter == OfferedCardTer) {
+                if (r.ID < 1 || r.ID > kLastActingCard)
+                    Problem(At<EventData>(r.ID, "Ter") + " = 1，但卡牌 " + std::to_string(r.ID) +
+                            " 没有效果（只有 1 到 " + std::to_string(kLastActingCard) + " 号卡牌有效）");
+                if (r.Value <= 0)
+                    Problem(At<EventData>(r.ID, "Value") + " 应大于 0（卡牌的效果量按等级乘以它）");
+                if (!shows)
+                    Problem(At<EventData>(r.ID, "Description_Chinese") + " 没有 {0}，看不出卡牌的数值：" +
+                            r.Description_Chinese);
+            } else if (shows && r.Value == 0) {
+                Problem(At<EventData>(r.ID, "Description_Chinese") + " 有 {0}，但 Value 为 0：" +
+                        r.Description_Chinese);
+            }
+            const bool byLevel = std::find(CardsCountedByLevel.begin(), CardsCountedByLevel.end(), r.ID) !=
+                                 CardsCountedByLevel.end();
+            if (byLevel && r.Value != 1)
+                Problem(At<EventData>(r.ID, "Value") + " 应为 1：这张卡按等级计次，{0} 显示的是次数");
+        }
+    }
+
     void Items() {
         const auto& items = Tab<ItemData>();
-        for (int id = 1; id <= kShopItems; ++id) Need<ItemData>(id, "商店出售的道具");
-        for (int id : kEmblems) Need<ItemData>(id, "职业卡给予的道具");
+        for (int id = FirstShopItem; id <= LastShopItem; ++id) Need<ItemData>(id, "商店出售的道具");
+        for (const ProfessionCard& p : ProfessionCards) Need<ItemData>(p.emblem, "职业卡给予的道具");
         for (int pool : ItemPools) {
-            const bool any = std::any_of(items.dataArray.begin(), items.dataArray.end(),
+            const auto n = std::count_if(items.dataArray.begin(), items.dataArray.end(),
                                          [&](const ItemDataRow& r) { return r.Quality == pool; });
-            if (!any)
-                Problem("ItemData 中没有品质 " + std::to_string(pool) + " 的道具（精英与首领奖励从中抽取）");
+            if (static_cast<std::size_t>(n) < kMinItemsPerPool)
+                Problem("ItemData 中品质 " + std::to_string(pool) + " 的道具只有 " + std::to_string(n) +
+                        " 件，至少需要 " + std::to_string(kMinItemsPerPool) +
+                        " 件（精英与首领奖励从中抽取）");
         }
+    }
+
+    // Effects the rules know, emblems that a continued run does not apply twice and that no pool
+    // deals, and the bounty's health per kill as the continue adds it back.
+    void ItemEffects() {
+        const auto& items = Tab<ItemData>();
+        for (const auto& r : items.dataArray) {
+            const bool acts = r.EffectType >= FirstItemEffect && r.EffectType <= LastItemEffect;
+            if (!acts && r.EffectType != EmblemItemEffect)
+                Problem(At<ItemData>(r.ID, "EffectType") + " = " + std::to_string(r.EffectType) +
+                        "：没有这种效果（1 到 " + std::to_string(LastItemEffect) + "，或职业道具 " +
+                        std::to_string(EmblemItemEffect) + "）");
+            if (r.EffectType == BountyItemEffect && r.Value != BountyHealthPerKill)
+                Problem(At<ItemData>(r.ID, "Value") + " = " + std::to_string(r.Value) + " 应为 " +
+                        std::to_string(BountyHealthPerKill) + "：继续游戏时按每次击杀 " +
+                        std::to_string(BountyHealthPerKill) + " 点生命补回");
+        }
+        for (const ProfessionCard& p : ProfessionCards) {
+            const ItemDataRow* emblem = items.Find(p.emblem);
+            if (!emblem) continue;
+            if (emblem->EffectType != EmblemItemEffect)
+                Problem(At<ItemData>(p.emblem, "EffectType") + " 应为 " + std::to_string(EmblemItemEffect) +
+                        "：职业卡 " + std::to_string(p.card) + " 在继续游戏时重放，会再给一次");
+            if (std::find(ItemPools.begin(), ItemPools.end(), emblem->Quality) != ItemPools.end())
+                Problem(At<ItemData>(p.emblem, "Quality") + " = " + std::to_string(emblem->Quality) +
+                        "：职业道具不应出现在奖励中");
+        }
+    }
+
+    // The value an item's text shows must be the one its effect uses. The shop shows the texts of
+    // its items unformatted, so those write the number out.
+    void ItemTexts() {
+        for (const auto& r : Tab<ItemData>().dataArray) {
+            const std::string where = At<ItemData>(r.ID, "Description_Chinese");
+            const bool shows = ShowsValue(r.Description_Chinese);
+            if (r.EffectType < FirstItemEffect || r.EffectType > LastItemEffect) {
+                if (shows) Problem(where + " 有 {0}，但这件道具没有数值：" + r.Description_Chinese);
+                continue;
+            }
+            const bool usesValue = std::find(ItemEffectsWithoutValue.begin(), ItemEffectsWithoutValue.end(),
+                                             r.EffectType) == ItemEffectsWithoutValue.end();
+            const bool inSeconds = r.EffectType == BurnIntervalItemEffect;
+            if (r.ID >= FirstShopItem && r.ID <= LastShopItem) {
+                if (shows)
+                    Problem(where + " 有 {0}，但商店原样显示道具说明：" + r.Description_Chinese);
+                else if (usesValue && !inSeconds && !ShowsNumber(r.Description_Chinese, r.Value))
+                    Problem(where + " 没有写出数值 " + std::to_string(r.Value) + "：" +
+                            r.Description_Chinese);
+            } else if (usesValue && !inSeconds && !shows) {
+                Problem(where + " 没有 {0}，看不出数值 " + std::to_string(r.Value) + "：" +
+                        r.Description_Chinese);
+            } else if (!usesValue && shows) {
+                Problem(where + " 有 {0}，但这种效果不用 Value：" + r.Description_Chinese);
+            }
+        }
+    }
+
+    // A format text that fills in the value ({0}, also with an alignment or a format).
+    static bool ShowsValue(const std::string& text) {
+        for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+            if (text[i] != '{') continue;
+            if (text[i + 1] == '{') {
+                ++i;
+                continue;
+            }
+            if (text[i + 1] == '0' && std::string_view(",:}").find(text[i + 2]) != std::string_view::npos)
+                return true;
+        }
+        return false;
+    }
+    // The number written out whole, not as a part of a longer one.
+    static bool ShowsNumber(const std::string& text, int n) {
+        const std::string digits = std::to_string(n);
+        const auto numeral = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+        for (auto at = text.find(digits); at != std::string::npos; at = text.find(digits, at + 1)) {
+            const std::size_t end = at + digits.size();
+            if ((at == 0 || !numeral(text[at - 1])) && (end == text.size() || !numeral(text[end])))
+                return true;
+        }
+        return false;
     }
 
     void Professions() {
@@ -529,6 +650,61 @@ class Checker {
 
     void Blessings() {
         for (int id = 0; id < kBlessings; ++id) Need<UpgradeData>(id, "祝福");
+    }
+
+    // The gear whose functions the rules switch on: each listed, of its kind, and a ranged weapon
+    // carrying the attack skill and interval its function gives the fighter.
+    void GearFunctions() {
+        const auto& equipment = Tab<EquipmentData>();
+        const auto& inventory = Tab<InventoryItemData>();
+        auto kindOf = [&](int id, int kind, const char* what) {
+            Need<InventoryItemData>(id, what);
+            if (const auto* r = inventory.Find(id); r && r->Type != kind)
+                Problem(At<InventoryItemData>(id, "Type") + " = " + std::to_string(r->Type) + "：" + what +
+                        "应为种类 " + std::to_string(kind));
+        };
+        for (int id : PlayerWeapons) {
+            Need<EquipmentData>(id, "带装备效果的武器");
+            kindOf(id, kInventoryWeapon, "带装备效果的武器");
+        }
+        for (int id : PlayerArmors) {
+            Need<EquipmentData>(id, "带装备效果的护甲");
+            kindOf(id, kInventoryArmour, "带装备效果的护甲");
+        }
+        for (int id : PlayerPotions) kindOf(id, kInventoryPotion, "药水");
+        for (const RangedWeapon& r : RangedWeapons) {
+            const auto* w = equipment.Find(r.weapon);
+            if (!w) continue;
+            if (w->attackSkill != r.attackSkill)
+                Problem(At<EquipmentData>(r.weapon, "attackSkill") + " = " + std::to_string(w->attackSkill) +
+                        "：装备效果让这把武器施放技能 " + std::to_string(r.attackSkill));
+            if (w->attackSpeed != r.attackSpeed)
+                Problem(At<EquipmentData>(r.weapon, "attackSpeed") + " 应为 " + std::to_string(r.attackSpeed) +
+                        "（装备效果设定的远程攻击间隔）");
+        }
+        for (const auto& r : inventory.dataArray)
+            if ((r.Type == kInventoryWeapon || r.Type == kInventoryArmour || r.Type == kInventoryPotion) &&
+                (r.Price < 0 || r.Name_Chinese.empty() || r.Des_Shop.empty() || r.Des_Chinese.empty()))
+                Problem(At<InventoryItemData>(r.ID) + "：商店出售的物品需要名称、两段说明和不小于 0 的价格");
+    }
+
+    // Skills that gear, potions, professions, item passives and eaten skills cast by ID.
+    void GearSkills() {
+        for (int id : {5, 6, 8, 12, 16, 19, 20, 24, 27, 2001, 2002, 2004, 2007, 2011, 2013, 2016})
+            Need<SkillData>(id, "装备效果施放的技能");
+    }
+
+    // Every blessing is sold: a price, its icon at the blessing image key, a text to show.
+    void BlessingRows() {
+        for (const auto& r : Tab<UpgradeData>().dataArray) {
+            if (r.ID < 0 || r.ID >= BlessingCount) continue;
+            if (r.Price <= 0) Problem(At<UpgradeData>(r.ID, "Price") + " 应大于 0（祝福以金币购买）");
+            if (!(r.Value > 0)) Problem(At<UpgradeData>(r.ID, "Value") + " 应大于 0");
+            if (r.Icon != kBlessingImages + r.ID)
+                Problem(At<UpgradeData>(r.ID, "Icon") + " = " + std::to_string(r.Icon) + "：祝福图标的键应为 " +
+                        std::to_string(kBlessingImages + r.ID));
+            if (r.Des_Chinese.empty() || r.des.empty()) Problem(At<UpgradeData>(r.ID) + " 缺少说明文字");
+        }
     }
 
     void Format(const std::string& where, const std::string& text, std::size_t args) {

@@ -3,9 +3,19 @@
 
 namespace tarnwick {
 
+class IGameContinueSystem;
+class IEquipmentFunctionSystem;
+
 class PotionSystem : public IPotionSystem {
+  public:
+    void UsePotion() override;
+
   protected:
     void OnInit() override;
+
+  private:
+    IGameContinueSystem* gameContinueSystem = nullptr;
+    IEquipmentFunctionSystem* equipmentFunctionSystem = nullptr;
 };
 
 }  // namespace tarnwick

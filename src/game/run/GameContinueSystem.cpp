@@ -261,7 +261,7 @@ void GameContinueSystem::Restore(const PlayerSave_inGame save) {
 
     const UpgradeData* blessings = dataModel_ ? dataModel_->upgradeData() : nullptr;
     for (int upgrade : save.upgrade_inGame)
-        if (Known(blessings, upgrade, "blessing")) runcall::TriggerUpgrade(upgradeSystem_, upgrade);
+        if (Known(blessings, upgrade, "blessing")) runcall::ContinueUpgrade(upgradeSystem_, upgrade);
 
     if (enemyUpgradeSystem_)
         for (int g = 0; g < EnemyUpgradeGroupCount; ++g)

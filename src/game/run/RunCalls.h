@@ -94,5 +94,9 @@ inline void EatSkillFunc(IEquipmentFunctionSystem* e, int skillID, int level) {
 inline void TriggerUpgrade(IUpgradeSystem* u, int upgradeID) {
     if (u) u->TriggerUpgrade(upgradeID);
 }
+// A saved blessing replayed: counted as bought, so prices follow what the run holds.
+inline void ContinueUpgrade(IUpgradeSystem* u, int upgradeID) {
+    if (u) u->ContinueUpgrade(upgradeID);
+}
 
 }  // namespace tarnwick::runcall

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/combat/FighterTemplates.h"
+#include "game/platform/PlatformNodes.h"
 #include "game/run/RunSceneNodes.h"
 #include "game/ui/Background.h"
 #include "game/scene/InterfaceScene.h"
@@ -107,6 +108,7 @@ void BuildGameScene(engine::Engine& engine) {
     loadingCanvas->EnsureRect();
     loadingCanvas->AddComponent<engine::ui::Canvas>()->sortingOrder = 100;
     BuildLoadingScreen(*Stretched(*loadingCanvas, "Loading"));
+    BuildPlatformNodes(engine);
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/combat/Character.h"
 #include "game/combat/Player.h"
 #include "game/frame/CombatEvents.h"
@@ -20,9 +22,13 @@ TEST_F(RealBattleTest, ThePlayerAndTheEnemiesTradeBlowsOnTheirOwn) {
     C().RegisterEvent<EnemyDieEvent>([&](EnemyDieEvent) { ++enemyDeaths; });
     Process()->StartOneGame(false);
     const float startHP = Model()->currentHP.Value();
+    // The starting gear heals on hits given and taken, so the lowest point is what shows the blows.
+    float lowest = startHP;
+    auto watch = Model()->currentHP.Register([&](const float& hp) { lowest = std::min(lowest, hp); });
     Frames(60 * 30);
+    watch.UnRegister();
     EXPECT_GT(enemyDeaths, 0) << "the player's fighter never killed anyone";
-    EXPECT_LT(Model()->currentHP.Value(), startHP) << "no enemy ever hurt the player";
+    EXPECT_LT(lowest, startHP) << "no enemy ever hurt the player";
 }
 
 }  // namespace
