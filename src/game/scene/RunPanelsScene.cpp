@@ -114,9 +114,9 @@ Node* Frame(Node& game, const std::string& name, Vec2 size, const std::string& a
 
 Node* SuperGoldLine(Node& panel, Vec2 pos) {
     Node* sg = Place(panel, "SuperGold", pos, {420, 90});
-    Picture(*Place(*sg, "Icon", {-120, 0}, {80, 80}), "ui/coin_super");
-    Label(*Place(*sg, "Caption", {-20, 0}, {120, 80}), "魂晶", 36, kInkSoft, TextAnchor::MiddleRight);
-    Label(*Place(*sg, "Count", {110, 0}, {200, 80}), "+0", 48, kVictory, TextAnchor::MiddleLeft)->bold = true;
+    Picture(*Place(*sg, "Icon", {-150, 0}, {80, 80}), "ui/coin_super");
+    Label(*Place(*sg, "Caption", {-50, 0}, {100, 80}), "魂晶", 36, kInkSoft, TextAnchor::MiddleRight);
+    Label(*Place(*sg, "Count", {135, 0}, {200, 80}), "+0", 48, kVictory, TextAnchor::MiddleLeft)->bold = true;
     return sg;
 }
 
@@ -210,7 +210,7 @@ void BuildSettings(Node& game) {
 }
 
 void BuildBattleData(Node& game) {
-    Node* panel = Frame(game, "BattleDataPanel", {1140, 940}, "ui/stats_panel", "战斗统计", kInk);
+    Node* panel = Frame(game, "BattleDataPanel", {1140, 940}, "ui/stats_panel", "战斗统计", kGold);
     Node* view = Place(*panel, "List", {0, -40}, {1000, 720});
     Picture(*view, "ui/stats_list_back", true);
     view->AddComponent<engine::ui::RectMask>();
@@ -241,7 +241,7 @@ void BuildStatsPage(Node& strip, const std::string& name, int index) {
         const float y = 250.f - static_cast<float>(i % 6) * 98.f;
         Node* line = Place(*page, "Des (" + std::to_string(i) + ")", {x, y}, {452, 86});
         Picture(*line, "ui/stats_line");
-        Label(*Place(*line, "Text (TMP)", {8, 0}, {420, 80}), "", 34, kParchment, TextAnchor::MiddleLeft);
+        Label(*Place(*line, "Text (TMP)", {22, 0}, {396, 80}), "", 34, kParchment, TextAnchor::MiddleLeft);
     }
 }
 
@@ -260,7 +260,7 @@ void BuildStatsPanel(Node& game) {
     Node* change = Place(*panel, "ChangeButton", {380, -370}, {240, 84});
     Picture(*change, "ui/stats_page_button", true);
     change->AddComponent<engine::ui::Button>();
-    Label(*Place(*change, "Page", {-20, 0}, {160, 70}), "(1/4)", 36, Color::White())->bold = true;
+    Label(*Place(*change, "Page", {-24, 0}, {150, 70}), "(1/4)", 36, Color::White())->bold = true;
     panel->SetActive(false);
     panel->AddComponent<PropPanel>();
 }

@@ -34,12 +34,12 @@ engine::Node* MakeRow(engine::Node& content) {
     scene::Picture(*n, "ui/stats_row");
     engine::Node* name = scene::Place(*n, "Name", {-300, 0}, {300, 60});
     scene::Label(*name, "", 32, scene::kParchment, TextAnchor::MiddleLeft);
-    engine::Node* back = scene::Place(*n, "BarBack", {110, 0}, {BattleDataPanel::kBarLength + 8, 30});
+    engine::Node* back = scene::Place(*n, "BarBack", {80, 0}, {BattleDataPanel::kBarLength + 8, 30});
     scene::Picture(*back, "ui/stats_bar_back");
-    engine::Node* bar = scene::Place(*n, "Bar", {110 - BattleDataPanel::kBarLength / 2, 0}, {0, 22});
+    engine::Node* bar = scene::Place(*n, "Bar", {80 - BattleDataPanel::kBarLength / 2, 0}, {0, 22});
     bar->EnsureRect().pivot = {0, 0.5f};
     scene::Picture(*bar, "ui/stats_bar");
-    engine::Node* damage = scene::Place(*n, "Damage", {430, 0}, {170, 60});
+    engine::Node* damage = scene::Place(*n, "Damage", {395, 0}, {150, 60});
     scene::Label(*damage, "", 32, Color::White(), TextAnchor::MiddleRight)->bold = true;
     return n;
 }
