@@ -4,9 +4,17 @@
 // to the pool 0.3 s later through its own timed recycle. Five casts a frame, 100 frames an
 // iteration; one untimed iteration first, so the pool holds what a battle needs.
 //
-// Reported per iteration: `cost_per_cast` (seconds of CPU per cast, frames included) and
+// The effect is the bench's own, under the cast skill's template address: the shape of every
+// effect template, the prologue every cast runs, and a contact rule that hits each enemy once
+// through the per-target gate. So it measures what every skill pays, and a skill's own rule
+// arriving later does not move the figures.
+//
+// Once the enemies stand, every fighter's attack area is switched off: the fighters' own blows
+// (hit tweens, delayed extra hits) are the battle's cost, not the casts'.
+//
+// Reported per iteration: `cost_per_cast` (seconds of CPU per cast, frames included),
 // `allocs_per_cast` (heap allocations per cast after the warm-up, counted by this binary's
-// operator new).
+// operator new) and `gate_hits_per_cast` (enemies let through the gate, to show contacts happen).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -20,12 +28,17 @@
 #include "app/CommandLineDrivers.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/FeedbackPlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
+#include "game/combat/AttackArea.h"
 #include "game/combat/Player.h"
 #include "game/data/IDataModel.h"
+#include "game/data/RuleIds.h"
 #include "game/frame/GameBoot.h"
 #include "game/frame/Tarnwick.h"
 #include "game/player/IPlayerModel.h"
@@ -57,8 +70,53 @@ namespace fs = std::filesystem;
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kCastsPerFrame = 5;
 constexpr int kFramesPerIteration = 100;
-constexpr int kSkill = 6;
+// An effect-only skill: a row to cast from; the effect itself is the one below.
+constexpr int kSkill = 1000;
+// No rule has this ID, so the prologue ends without one.
+constexpr int kRuleFreeId = 999;
 constexpr float kLifetime = 0.3f;
+
+long long gateHits = 0;
+
+class GateSkill : public AllSkill {
+  public:
+    void Init(int, int level, float damage, engine::Vec3 position, WhichCamp camp, Character* caster) override {
+        AllSkill::Init(kRuleFreeId, level, damage, position, camp, caster);
+    }
+    void OnTriggerEnter2D(engine::Collider2D& other) override {
+        AllSkill::OnTriggerEnter2D(other);
+        Meet(other);
+    }
+    void OnTriggerStay2D(engine::Collider2D& other) override {
+        AllSkill::OnTriggerStay2D(other);
+        Meet(other);
+    }
+
+  private:
+    void Meet(engine::Collider2D& other) {
+        if (_suffer() && PassGate(other)) ++gateHits;
+    }
+};
+
+std::unique_ptr<engine::Node> BuildGateSkill() {
+    auto root = std::make_unique<engine::Node>(SkillTemplateAddress(kSkill));
+    auto* body = root->AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetFreezeRotation(true);
+    auto* area = root->AddComponent<engine::BoxCollider2D>();
+    area->SetTrigger(true);
+    // Wide enough to reach the enemies standing against the caster, so every cast meets them.
+    area->SetSize({3.0f, 1.0f});
+    area->SetOffset({1.5f, 0.5f});
+    engine::Node* aoe = root->CreateChild("AoeArea");
+    auto* aoeArea = aoe->AddComponent<engine::BoxCollider2D>();
+    aoeArea->SetTrigger(true);
+    aoeArea->SetSize({2.5f, 2.5f});
+    aoe->SetActive(false);
+    root->CreateChild("TriggerFeedBack")->AddComponent<engine::render::FeedbackPlayer>();
+    root->AddComponent<GateSkill>();
+    return root;
+}
 
 struct SkillBattle {
     engine::Engine engine;
@@ -72,6 +130,8 @@ struct SkillBattle {
         fs::remove_all(data);
         engine.Assets().SetSynchronous(true);
         engine.Module<engine::render::RenderModule>().SetRenderer(&nothingDrawn);
+        // Before the boot: the skill system registers only the templates not there yet.
+        engine.Assets().RegisterTemplate(SkillTemplateAddress(kSkill), BuildGateSkill);
         BootGame(engine, BootOptions{TARNWICK_SOURCE_CONTENT, data.string(), 7});
         app::AppOptions o;
         o.startRun = true;
@@ -82,6 +142,12 @@ struct SkillBattle {
         // The preview starts its battle 30 frames into the run; the enemies walk in after it.
         for (int i = 0; i < 240; ++i) Frame();
         if (!model->InGame.Value() || !model->Player) error = "the run did not start";
+        // The fighters stop trading blows: what is counted is what the casts cost.
+        Truce(engine.Root());
+    }
+    static void Truce(engine::Node& node) {
+        if (node.GetComponent<AttackArea>()) node.SetActive(false);
+        for (const auto& child : node.Children()) Truce(*child);
     }
     ~SkillBattle() {
         Tarnwick::DestroyForTests();
@@ -124,6 +190,7 @@ void SkillCasts(benchmark::State& state) {
         }
     long long casts = 0;
     allocations = 0;
+    gateHits = 0;
     for (auto _ : state) {
         counting = true;
         for (int i = 0; i < kFramesPerIteration; ++i) battle.CastFrame(*skills, *player, *body);
@@ -131,6 +198,7 @@ void SkillCasts(benchmark::State& state) {
         casts += kCastsPerFrame * kFramesPerIteration;
     }
     state.counters["allocs_per_cast"] = static_cast<double>(allocations.load()) / static_cast<double>(casts);
+    state.counters["gate_hits_per_cast"] = static_cast<double>(gateHits) / static_cast<double>(casts);
     state.counters["cost_per_cast"] = benchmark::Counter(
         static_cast<double>(casts), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

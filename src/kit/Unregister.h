@@ -1,27 +1,50 @@
 #pragma once
-#include <functional>
-#include <memory>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace kit {
 
+namespace detail {
+
+// What a handle removes its registration from.
+class Revocable {
+  public:
+    virtual void Revoke(std::uint32_t slot, std::uint32_t generation) = 0;
+    virtual bool Holds(std::uint32_t slot, std::uint32_t generation) const = 0;
+
+  protected:
+    ~Revocable() = default;
+};
+
+// A process-wide table of live handler lists. A handle names its list by place and generation,
+// so it can outlive the list without owning anything: a gone list reads as nullptr.
+struct Anchor {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;  // 0: no anchor
+};
+Anchor AcquireAnchor(Revocable& list);
+void ReleaseAnchor(Anchor anchor);
+Revocable* ResolveAnchor(Anchor anchor);
+
+}  // namespace detail
+
 // A handle that removes one registration (event handler or value watcher).
-// Copies share the registration; unregistering twice is harmless.
+// A plain value: copies name the same registration, unregistering twice is harmless, and a handle
+// whose registration or list is gone does nothing, even once its slot serves another handler.
 class Unregister {
   public:
     Unregister() = default;
-    explicit Unregister(std::function<void()> undo)
-        : undo_(std::make_shared<std::function<void()>>(std::move(undo))) {}
+    Unregister(detail::Anchor list, std::uint32_t slot, std::uint32_t generation)
+        : list_(list), slot_(slot), generation_(generation) {}
 
     void UnRegister() const {
-        if (undo_ && *undo_) {
-            auto fn = std::move(*undo_);
-            *undo_ = nullptr;
-            fn();
-        }
+        if (auto* l = detail::ResolveAnchor(list_)) l->Revoke(slot_, generation_);
     }
-    bool Active() const { return undo_ && *undo_; }
+    bool Active() const {
+        const auto* l = detail::ResolveAnchor(list_);
+        return l && l->Holds(slot_, generation_);
+    }
 
     // Tied to an owner's destruction. Owner offers OnDestroyed(std::function<void()>), as engine nodes do.
     template <class Owner>
@@ -38,13 +61,15 @@ class Unregister {
     const Unregister& AddToUnregisterList(class UnregisterList& list) const;
 
   private:
-    std::shared_ptr<std::function<void()>> undo_;
+    detail::Anchor list_;
+    std::uint32_t slot_ = 0;
+    std::uint32_t generation_ = 0;
 };
 
 // Handle list a system empties in its reset step.
 class UnregisterList {
   public:
-    void Add(Unregister handle) { handles_.push_back(std::move(handle)); }
+    void Add(Unregister handle) { handles_.push_back(handle); }
     void UnRegisterAll() {
         auto handles = std::move(handles_);
         handles_.clear();

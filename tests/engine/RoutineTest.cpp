@@ -119,4 +119,43 @@ TEST(RoutineTest, StopByIdAndInactiveOwnerCannotStart) {
     EXPECT_EQ(host->StartRoutine(Frames(&frames)), 0u);
 }
 
+engine::Routine BigFrame(int* frames) {
+    char scratch[4096] = {};  // lives across waits, so the frame is past the pooled sizes
+    for (;;) {
+        co_await engine::WaitFrame{};
+        scratch[*frames % 4096] = 1;
+        *frames += scratch[*frames % 4096];
+    }
+}
+
+TEST(RoutineTest, FramesOfEndedRoutinesServeTheNextOnesAndLiveOnesNeverShare) {
+    Engine e;
+    auto* host = e.CreateNode("H")->AddComponent<Host>();
+    int a = 0, b = 0, c = 0, big = 0;
+    const auto idA = host->StartRoutine(Frames(&a));
+    host->StartRoutine(Frames(&b));
+    host->StopRoutine(idA);
+    host->StartRoutine(Frames(&c));  // may take a's frame back while b's is in use
+    const auto beforeBig = engine::routine_frames::CurrentStats();
+    host->StartRoutine(BigFrame(&big));
+    EXPECT_EQ(engine::routine_frames::CurrentStats().made, beforeBig.made);  // not the pool's size
+    for (int i = 0; i < 3; ++i) e.Frame(1.f / 60);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 3);
+    EXPECT_EQ(big, 3);
+
+    host->StopAllRoutines();
+    const auto idle = engine::routine_frames::CurrentStats();
+    for (int i = 0; i < 20; ++i) {
+        host->StopRoutine(host->StartRoutine(Frames(&a)));
+        auto* done = e.CreateNode("D")->AddComponent<Host>();
+        done->StartRoutine(Frames(&c));
+        done->GetNode().SetActive(false);
+    }
+    const auto after = engine::routine_frames::CurrentStats();
+    EXPECT_EQ(after.made, idle.made);
+    EXPECT_EQ(after.idle, idle.idle);
+}
+
 }  // namespace

@@ -150,6 +150,8 @@ class WorldImpl final : public b2ContactListener, public b2ContactFilter {
     std::vector<ContactEvent> round_;   // being delivered
     std::vector<TriggerPair> touching_;
     std::unordered_map<b2Contact*, std::uint32_t> touchingIndex_;
+    // Nodes of ended trigger contacts, reused by the next ones.
+    std::vector<std::unordered_map<b2Contact*, std::uint32_t>::node_type> spareIndexNodes_;
     std::vector<BodyEntry*> moved_;
     std::uint64_t appliedLayersVersion_ = 0;
     std::size_t fixtureCount_ = 0;

@@ -587,7 +587,16 @@ void WorldImpl::BeginContact(b2Contact* contact) {
     ColliderEntry* a = EntryOf(fa);
     ColliderEntry* b = EntryOf(fb);
     if (fa->IsSensor() || fb->IsSensor()) {
-        touchingIndex_[contact] = static_cast<std::uint32_t>(touching_.size());
+        const auto index = static_cast<std::uint32_t>(touching_.size());
+        if (spareIndexNodes_.empty()) {
+            touchingIndex_[contact] = index;
+        } else {
+            auto node = std::move(spareIndexNodes_.back());
+            spareIndexNodes_.pop_back();
+            node.key() = contact;
+            node.mapped() = index;
+            touchingIndex_.insert(std::move(node));
+        }
         touching_.push_back({a->handle, b->handle, contact});
         events_.push_back(MakeEvent(ContactEvent::Kind::TriggerEnter, a->handle, b->handle));
         return;
@@ -612,7 +621,7 @@ void WorldImpl::EndContact(b2Contact* contact) {
     auto it = touchingIndex_.find(contact);
     if (it == touchingIndex_.end()) return;  // solid contacts report their start only
     const std::uint32_t i = it->second;
-    touchingIndex_.erase(it);
+    spareIndexNodes_.push_back(touchingIndex_.extract(it));
     events_.push_back(MakeEvent(ContactEvent::Kind::TriggerExit, touching_[i].a, touching_[i].b));
     if (i + 1 != touching_.size()) {
         touching_[i] = std::move(touching_.back());

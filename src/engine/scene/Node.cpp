@@ -198,9 +198,20 @@ void Node::RefreshActive(bool parentActive) {
     } else {
         for (std::size_t i = 0; i < components_.size(); ++i)
             if (components_[i]->active_) components_[i]->Deactivate();
-        auto once = std::move(onNextDisable_);
-        onNextDisable_.clear();
-        for (auto& fn : once) fn();
+        // The hooks run from a second list that keeps its room, so pooled objects switched off
+        // and on every few frames do not allocate; a hook that switches this node again meanwhile
+        // gets a list of its own.
+        if (runningDisableHooks_) {
+            auto once = std::move(onNextDisable_);
+            onNextDisable_.clear();
+            for (auto& fn : once) fn();
+        } else {
+            runningDisableHooks_ = true;
+            std::swap(onNextDisable_, disableHooksRunning_);
+            for (auto& fn : disableHooksRunning_) fn();
+            disableHooksRunning_.clear();
+            runningDisableHooks_ = false;
+        }
         for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(false);
     }
 }

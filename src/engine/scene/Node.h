@@ -175,6 +175,8 @@ class Node {
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::function<void()>> onDestroyed_;
     std::vector<std::function<void()>> onNextDisable_;
+    std::vector<std::function<void()>> disableHooksRunning_;
+    bool runningDisableHooks_ = false;
     std::unique_ptr<RectTransform> rect_;
     Vec2 localPosition_{};
     float localRotation_ = 0;

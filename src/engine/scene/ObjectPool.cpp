@@ -80,9 +80,9 @@ bool ObjectPool::Return(Node& node) {
     if (node.DestroyRequested()) return false;
     // Free first, so that disable hooks returning it again do nothing.
     rec->free = true;
-    const std::string key = rec->key;
+    auto& freeList = free_[rec->key];  // map values stay put while the hooks take other instances
     node.SetActive(false);
-    free_[key].emplace_back(&node);
+    freeList.emplace_back(&node);
     // Moved off the scene later: the caller may be walking the tree it sits in.
     toShelve_.emplace_back(&node);
     return true;
@@ -124,15 +124,17 @@ std::vector<ObjectPool::KeyCount> ObjectPool::Census() const {
 
 void ObjectPool::OnLateFrame() {
     if (toShelve_.empty()) return;
-    auto list = std::move(toShelve_);
-    toShelve_.clear();
-    for (auto& w : list) {
+    // Swapped, not moved: both lists keep their room for the next frames.
+    shelving_.clear();
+    shelving_.swap(toShelve_);
+    for (auto& w : shelving_) {
         Node* n = w.Get();
         if (!n) continue;
         const Instance* rec = Find(*n);
         if (!rec || !rec->free || !n->Parent() || n->Parent() == shelf_.get()) continue;
         shelf_->AddChild(n->DetachFromParent());
     }
+    shelving_.clear();
 }
 
 }  // namespace engine

@@ -63,6 +63,7 @@ class ObjectPool : public EngineModule {
     std::unordered_map<const Node*, Instance> instances_;
     std::unordered_map<std::string, std::vector<Weak<Node>>> free_;
     std::vector<Weak<Node>> toShelve_;
+    std::vector<Weak<Node>> shelving_;
     int sinceSweep_ = 0;
 };
 

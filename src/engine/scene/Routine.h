@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -11,6 +12,18 @@ class Component;
 class RoutineScheduler;
 
 using RoutineId = std::uint64_t;
+
+// Coroutine frames of routines come from size classes kept for reuse: a routine started on every
+// reuse of a pooled object stops allocating once one of its frames has come back.
+namespace routine_frames {
+void* Allocate(std::size_t size);
+void Free(void* frame, std::size_t size) noexcept;
+struct Stats {
+    std::size_t made = 0;  // blocks ever taken from the heap for a size class
+    std::size_t idle = 0;  // of those, kept for reuse now
+};
+Stats CurrentStats();
+}  // namespace routine_frames
 
 // A resumable routine owned by a component: co_await WaitSeconds{s}, WaitFrame{}, WaitFixedStep{},
 // WaitRealSeconds{s} or WaitUntil{pred}. Stopping destroys it without resuming; so does disabling its owner.
@@ -26,6 +39,10 @@ class Routine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        static void* operator new(std::size_t size) { return routine_frames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            routine_frames::Free(frame, size);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -94,10 +94,14 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-    std::vector<RoutineId> ids;
-    for (auto& e : entries_)
-        if (e.owner == owner && !e.dead) ids.push_back(e.id);
-    for (auto id : ids) Stop(id);
+    // Compacted once at the end, so indices hold while frames are destroyed; routines their
+    // destruction starts are past the end and stay.
+    ++depth_;
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (entries_[i].owner == owner && !entries_[i].dead) Stop(entries_[i].id);
+    --depth_;
+    if (depth_ == 0 && needsCompact_) Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {

@@ -1,5 +1,6 @@
 #include "game/skills/AllSkill.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -144,15 +145,20 @@ void AllSkill::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 bool AllSkill::PassGate(const engine::Collider2D& other, float reopenAfter) {
-    auto [it, isNew] = enemies.try_emplace(&other, true);
+    auto it = std::find_if(enemies.begin(), enemies.end(), [&](const auto& e) { return e.first == &other; });
+    if (it == enemies.end()) it = enemies.insert(enemies.end(), {&other, true});
     if (!it->second) return false;
     it->second = false;
     if (reopenAfter > 0 && timeSystem) {
         engine::Weak<AllSkill> self(this);
         const engine::Collider2D* key = &other;
-        timeSystem->AddDelayTask(reopenAfter, [self, key] {
-            if (AllSkill* s = self.Get())
-                if (auto found = s->enemies.find(key); found != s->enemies.end()) found->second = true;
+        const std::uint32_t cast = CastNumber();
+        timeSystem->AddDelayTask(reopenAfter, [self, key, cast] {
+            AllSkill* s = self.Get();
+            // A later cast of this instance keeps its own gate.
+            if (!s || s->CastNumber() != cast) return;
+            for (auto& e : s->enemies)
+                if (e.first == key) e.second = true;
         });
     }
     return true;

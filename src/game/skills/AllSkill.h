@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Weak.h"
@@ -52,8 +53,9 @@ class AllSkill : public Skill {
     std::vector<engine::Weak<engine::Node>> Childs;
     std::vector<engine::Weak<Character>> EffectedCharacters;
     std::map<const engine::Collider2D*, bool> bulletsTrigger;
-    // Per-target gate by collider: open (true) when first seen, closed after a hit.
-    std::map<const engine::Collider2D*, bool> enemies;
+    // Per-target gate by collider: open (true) when first seen, closed after a hit. A flat list
+    // that keeps its room across casts: an effect meets a handful of fighters.
+    std::vector<std::pair<const engine::Collider2D*, bool>> enemies;
     engine::Weak<engine::Node> aoeArea;
     int _skill17 = 0;
     int _skill_2001 = 0;

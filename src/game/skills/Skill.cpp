@@ -9,14 +9,24 @@
 
 namespace tarnwick {
 
+Skill::~Skill() {
+    for (const auto& h : subscriptions_) h.UnRegister();
+}
+
+template <class E>
+void Skill::RecycleOn() {
+    // A bare pointer keeps the handler small enough to need no allocation; the subscription
+    // ends before the instance can go.
+    subscriptions_.push_back(RegisterEvent<E>([this](E) { Recycle(); }));
+}
+
 void Skill::OnEnable() {
-    engine::Weak<Skill> self(this);
-    RegisterEvent<GameResetEvent>([self](GameResetEvent) {
-        if (Skill* s = self.Get()) s->Recycle();
-    }).UnRegisterWhenDisabled(GetNode());
+    RecycleOn<GameResetEvent>();
 }
 
 void Skill::OnDisable() {
+    for (const auto& h : subscriptions_) h.UnRegister();
+    subscriptions_.clear();
     // Disabled while still handed out: its holder (a fighter going back to the pool, or a scene
     // node switched off) took it along. It goes back too, or it would reappear on the holder's reuse.
     engine::Engine* e = GetEngine();
@@ -26,10 +36,7 @@ void Skill::OnDisable() {
 }
 
 void Skill::SubscribeResetSkill() {
-    engine::Weak<Skill> self(this);
-    RegisterEvent<ResetSkillEvent>([self](ResetSkillEvent) {
-        if (Skill* s = self.Get()) s->Recycle();
-    }).UnRegisterWhenDisabled(GetNode());
+    RecycleOn<ResetSkillEvent>();
 }
 
 void Skill::Init(float, engine::Vec3, WhichCamp, Character* caster) {
@@ -73,10 +80,7 @@ engine::Routine Skill::RecycleThisSkill(float seconds) {
 }
 
 void Skill::RecycleEndBattle() {
-    engine::Weak<Skill> self(this);
-    RegisterEvent<BattleEndEvent>([self](BattleEndEvent) {
-        if (Skill* s = self.Get()) s->Recycle();
-    }).UnRegisterWhenDisabled(GetNode());
+    RecycleOn<BattleEndEvent>();
 }
 
 }  // namespace tarnwick

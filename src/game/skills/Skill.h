@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/Math.h"
 #include "engine/scene/Routine.h"
@@ -17,6 +18,7 @@ class Skill : public IControllerExtension {
     // Read by skill 24; no rule writes it.
     float _damage = 0;
 
+    ~Skill() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -42,7 +44,14 @@ class Skill : public IControllerExtension {
 
   private:
     engine::Routine RecycleThisSkill(float seconds);
+    // Recycles on event E for as long as this instance stays enabled.
+    template <class E>
+    void RecycleOn();
+
     std::uint32_t castNumber_ = 0;
+    // Ended when the instance is disabled or destroyed; kept here rather than on the node, whose
+    // list of disable callbacks starts empty after every disable.
+    std::vector<kit::Unregister> subscriptions_;
 };
 
 }  // namespace tarnwick

@@ -75,6 +75,8 @@ enum class Burst : std::uint8_t {
     Rage,
     Star,
     StarTrail,
+    Smoke,
+    PoisonCloud,
     Count,
 };
 
@@ -96,6 +98,7 @@ constexpr const char* kDrop = "fx/skill_spark_drop";
 constexpr const char* kSwirl = "fx/skill_spark_swirl";
 constexpr const char* kLeaf = "fx/skill_spark_leaf";
 constexpr const char* kChip = "fx/skill_spark_chip";
+constexpr const char* kPuff = "fx/skill_spark_puff";
 
 BurstStyle Make(const char* name, const char* sprite, int count, float speedMin, float speedMax,
                 float lifetime, float gravity, float size, float spread, Color start, Color end) {
@@ -182,6 +185,13 @@ BurstStyle StyleOf(Burst b) {
         case Burst::StarTrail:
             return Make("star trail", kStar, 1, 0.1f, 0.4f, 0.4f, -0.5f, 0.14f, 360, {1, 0.95f, 0.6f, 0.9f},
                         {1, 0.8f, 0.3f, 0});
+        // Puffs that stay a moment where a short-lived area was: the blast's smoke, the cloud's haze.
+        case Burst::Smoke:
+            return Make("smoke", kPuff, 8, 0.5f, 1.5f, 0.9f, 0.8f, 0.7f, 200, {1, 0.6f, 0.25f, 0.9f},
+                        {0.3f, 0.25f, 0.25f, 0});
+        case Burst::PoisonCloud:
+            return Make("poison cloud", kPuff, 10, 0.3f, 1, 1.4f, 0.2f, 0.85f, 180,
+                        {0.65f, 0.95f, 0.3f, 0.8f}, {0.3f, 0.6f, 0.1f, 0});
         case Burst::Count:
             break;
     }
@@ -217,6 +227,9 @@ struct Picture {
     std::optional<Burst> trail;
     bool fitted = false;
     Vec2 shift;  // from where the place puts it
+    // Shown once per cast beside the effects rather than on one, so that it plays to its end even
+    // when the effect goes back to its pool at once.
+    bool lingering = false;
 
     Picture Moving(Motion m, float r) const {
         Picture p = *this;
@@ -244,6 +257,11 @@ struct Picture {
         p.shift = by;
         return p;
     }
+    Picture Lingering() const {
+        Picture p = *this;
+        p.lingering = true;
+        return p;
+    }
 };
 
 Picture Pic(const char* address, Vec2 size, Place place, int order = kShotOrder,
@@ -268,6 +286,10 @@ struct Look {
     float shake = 0;
     Color flash = Color::Clear();
     bool swell = false;  // the root's pictures swell whenever the feedback plays
+    // The rules play no feedback for the cast itself: the effect plays it where it appears.
+    bool onCast = false;
+    // A burst of the effect's own at its first picture, for rules that restart it.
+    std::optional<Burst> own;
 
     Look Swelling() const {
         Look l = *this;
@@ -284,104 +306,136 @@ struct Look {
         l.flash = c;
         return l;
     }
+    Look OnCast() const {
+        Look l = *this;
+        l.onCast = true;
+        return l;
+    }
+    Look Owning(Burst b) const {
+        Look l = *this;
+        l.own = b;
+        return l;
+    }
 };
+
+Look Of(std::vector<Picture> pictures, std::vector<Played> bursts) {
+    Look l;
+    l.pictures = std::move(pictures);
+    l.bursts = std::move(bursts);
+    return l;
+}
 
 Look LookOf(int skillID) {
     using enum Place;
     using enum Motion;
     switch (skillID) {
         case 0:
-            return Look{{Pic("fx/skill_arcane_orb", {0.42f, 0.42f}, Origin).Moving(Pulse, 0.8f)},
-                        {{Burst::Arcane}}}
-                .Swelling();
+            return Of({Pic("fx/skill_arcane_orb", {0.42f, 0.42f}, Origin).Moving(Pulse, 0.8f)},
+                      {{Burst::Arcane}})
+                .Swelling()
+                .OnCast();
         case 1:
-            return Look{{Pic("fx/skill_blade_glow", {0.45f, 0.9f}, Origin).Moving(Pulse, 0.5f).Faded(0.9f)},
-                        {{Burst::Blade}}}
-                .Swelling();
+            return Of({Pic("fx/skill_blade_glow", {0.45f, 0.9f}, Origin).Moving(Pulse, 0.5f).Faded(0.9f)},
+                      {{Burst::Blade}})
+                .Swelling()
+                .OnCast();
         case 2:
-            return Look{{Pic("fx/skill_spirit_wisp", {0.44f, 0.44f}, Trigger, kShotOrder, "Fire *")
-                             .Moving(Pulse, 0.4f)
-                             .Trailing(Burst::SpiritTrail)},
-                        {{Burst::Spirit}}};
+            return Of({Pic("fx/skill_spirit_wisp", {0.44f, 0.44f}, Trigger, kShotOrder, "Fire *")
+                           .Moving(Pulse, 0.4f)
+                           .Trailing(Burst::SpiritTrail)},
+                      {{Burst::Spirit}});
         case 3:
-            return Look{{}, {{Burst::Gold}, {Burst::Blade, 0.8f}}};
+            return Of({}, {{Burst::Gold}, {Burst::Blade, 0.8f}}).OnCast();
         case 4:
-            return Look{{}, {{Burst::Upgrade}}};
+            return Of({}, {{Burst::Upgrade}}).OnCast();
         case 5:
         case 16:
-            return Look{{}, {{Burst::Heal}}};
+            return Of({}, {{Burst::Heal}});
         case 6:
-            return Look{
-                {Pic("fx/skill_fireball", {0.8f, 0.52f}, Trigger).Trailing(Burst::Ember).Shifted({-0.16f, 0}),
-                 Pic("fx/skill_fire_explosion", {1, 1}, Trigger, kShotOrder, "FireballArea")
-                     .Moving(Pop, 0.18f)
-                     .Fitted()},
-                {{Burst::Fire}}}
+            return Of({Pic("fx/skill_fireball", {0.8f, 0.52f}, Trigger)
+                           .Trailing(Burst::Ember)
+                           .Shifted({-0.16f, 0}),
+                       Pic("fx/skill_fire_explosion", {1, 1}, Trigger, kShotOrder, "FireballArea")
+                           .Moving(Pop, 0.06f)
+                           .Fitted()},
+                      {{Burst::Fire}, {Burst::Smoke}})
                 .Shaking(0.05f);
         case 7:
-            return Look{{Pic("fx/skill_poison_flask", {0.36f, 0.46f}, Origin),
-                         Pic("fx/skill_poison_cloud", {1.1f, 1.3f}, Trigger, kAuraOrder, "PosionArea")
-                             .Moving(Upright, 0)
-                             .Faded(0.9f)
-                             .Fitted()},
-                        {{Burst::Poison}}};
+            return Of({Pic("fx/skill_poison_flask", {0.36f, 0.46f}, Origin),
+                       Pic("fx/skill_poison_cloud", {1.1f, 1.3f}, Trigger, kAuraOrder, "PosionArea")
+                           .Moving(Upright, 0)
+                           .Faded(0.9f)
+                           .Fitted()},
+                      {{Burst::Poison}, {Burst::PoisonCloud}});
         case 8:
-            return Look{
-                {Pic("fx/skill_summon_circle", {1.8f, 0.6f}, Ground, kGroundOrder).Moving(Ring, 1.2f)},
-                {{Burst::Summon}}};
+            return Of({Pic("fx/skill_summon_circle", {1.8f, 0.6f}, Ground, kGroundOrder)
+                           .Moving(Ring, 1.2f)
+                           .Lingering()},
+                      {{Burst::Summon}})
+                .OnCast();
         case 9:
-            return Look{{}, {{Burst::Mana}}};
+            return Of({}, {{Burst::Mana}});
         case 10:
-            return Look{{}, {{Burst::PrismRed}, {Burst::PrismGreen}, {Burst::PrismBlue}}};
+            return Of({}, {{Burst::PrismRed}, {Burst::PrismGreen}, {Burst::PrismBlue}}).OnCast();
         case 11:
-            return Look{{}, {{Burst::Wind}, {Burst::Leaf}}};
+            return Of({}, {{Burst::Wind}, {Burst::Leaf}});
         case 12:
-            return Look{{Pic("fx/skill_force_ring", {1, 1}, Trigger, kAuraOrder).Moving(Ring, 1).Fitted()},
-                        {{Burst::Force}}}
+            return Of({Pic("fx/skill_force_ring", {1, 1}, Trigger, kAuraOrder).Moving(Ring, 1).Fitted()},
+                      {{Burst::Force}})
                 .Shaking(0.06f)
-                .Flashing({0.85f, 0.78f, 1, 0.18f});
+                .Flashing({0.85f, 0.78f, 1, 0.18f})
+                .OnCast();
         case 13:
-            return Look{{}, {{Burst::Gold, 1.3f}}};
+            return Of({}, {{Burst::Gold, 1.3f}});
         case 14:
-            return Look{{Pic("fx/skill_whirlwind", {1, 1}, Trigger)
-                             .Moving(Spin, -900)
-                             .Faded(0.95f)
-                             .Trailing(Burst::Leaf)},
-                        {{Burst::Wind}}};
+            return Of({Pic("fx/skill_whirlwind", {1, 1}, Trigger)
+                           .Moving(Spin, -900)
+                           .Faded(0.95f)
+                           .Trailing(Burst::Leaf)},
+                      {{Burst::Wind}});
         case 15:
-            return Look{{Pic("fx/skill_poison_aura", {1.7f, 1.6f}, Middle, kAuraOrder)
-                             .Moving(Pulse, 1.4f)
-                             .Faded(0.9f)},
-                        {{Burst::Poison, 0.6f}}}
-                .Swelling();
-        case 17:
-            return Look{
-                {Pic("fx/skill_star", {0.56f, 0.56f}, Trigger).Moving(Spin, 360).Trailing(Burst::StarTrail)},
-                {{Burst::Star}}};
-        case 18:
-            return Look{
-                {Pic("fx/skill_clock", {1.3f, 1.3f}, Middle, kAuraOrder).Moving(Ring, 0.9f).Faded(0.9f)},
-                {{Burst::Time}}};
-        case 19:
-            return Look{{Pic("fx/skill_stone_skin", {1.35f, 1.65f}, Middle, kAuraOrder)
-                             .Moving(Pulse, 2)
-                             .Faded(0.85f)},
-                        {{Burst::Stone}}}
-                .Swelling();
-        case 20:
-            return Look{
-                {Pic("fx/skill_bubble", {1.6f, 1.6f}, Middle, kAuraOrder).Moving(Pulse, 1.6f).Faded(0.9f)},
-                {{Burst::Bubble}}}
-                .Swelling();
-        case 21:
-            return Look{{Pic("fx/skill_sword_wave", {0.62f, 1.3f}, Trigger).Trailing(Burst::SwordTrail)},
-                        {{Burst::Sword}}};
-        case 22:
-            return Look{
-                {Pic("fx/skill_rage_aura", {1.6f, 1.8f}, Middle, kAuraOrder).Moving(Pulse, 0.6f).Faded(0.9f)},
-                {{Burst::Rage}}}
+            return Of({Pic("fx/skill_poison_aura", {1.7f, 1.6f}, Middle, kAuraOrder)
+                           .Moving(Pulse, 1.4f)
+                           .Faded(0.9f)},
+                      {{Burst::Poison, 0.6f}})
                 .Swelling()
-                .Flashing({1, 0.2f, 0.1f, 0.12f});
+                .OnCast();
+        case 17:
+            return Of(
+                {Pic("fx/skill_star", {0.56f, 0.56f}, Trigger).Moving(Spin, 360).Trailing(Burst::StarTrail)},
+                {{Burst::Star}});
+        case 18:
+            return Of(
+                {Pic("fx/skill_clock", {1.3f, 1.3f}, Middle, kAuraOrder).Moving(Ring, 0.9f).Faded(0.9f)},
+                {{Burst::Time}});
+        case 19:
+            return Of({Pic("fx/skill_stone_skin", {1.35f, 1.65f}, Middle, kAuraOrder)
+                           .Moving(Pulse, 2)
+                           .Faded(0.85f)},
+                      {{Burst::Stone}})
+                .Swelling()
+                .OnCast();
+        case 20:
+            // It follows the caster's shield, in the right hand: the bubble centres on the body.
+            return Of({Pic("fx/skill_bubble", {1.6f, 1.6f}, Origin, kAuraOrder)
+                           .Shifted({-0.2f, 0.27f})
+                           .Moving(Pulse, 1.6f)
+                           .Faded(0.9f)},
+                      {{Burst::Bubble}})
+                .Swelling()
+                .OnCast()
+                .Owning(Burst::Bubble);
+        case 21:
+            return Of({Pic("fx/skill_sword_wave", {0.62f, 1.3f}, Trigger).Trailing(Burst::SwordTrail)},
+                      {{Burst::Sword}});
+        case 22:
+            return Of({Pic("fx/skill_rage_aura", {1.6f, 1.8f}, Middle, kAuraOrder)
+                           .Moving(Pulse, 0.6f)
+                           .Faded(0.9f)},
+                      {{Burst::Rage}})
+                .Swelling()
+                .Flashing({1, 0.2f, 0.1f, 0.12f})
+                .OnCast();
         default:
             return {};
     }
@@ -503,6 +557,30 @@ class LookTrail final : public engine::Component {
     Vec2 last_;
 };
 
+// Plays the effect's feedback where it appears: at its caster, whose body it is put under.
+class LookOnCast final : public engine::Component {
+  public:
+    struct Echo {
+        engine::Weak<engine::Node> node;
+        Vec2 offset;
+    };
+    engine::Weak<FeedbackPlayer> player;
+    std::vector<Echo> echoes;
+
+    void OnEnable() override {
+        const Vec2 at = GetNode().WorldPosition();
+        if (FeedbackPlayer* p = player.Get()) p->PlayFeedbacks(at);
+        // Before the cast's rules turn the effect to its side: echoes are drawn the same both ways.
+        for (const Echo& e : echoes)
+            if (engine::Node* n = e.node.Get()) {
+                n->SetWorldPosition({at.x + e.offset.x, at.y + e.offset.y});
+                // Off and on again: its motion starts over.
+                n->SetActive(false);
+                n->SetActive(true);
+            }
+    }
+};
+
 }  // namespace
 
 struct SkillLooks::State : std::enable_shared_from_this<SkillLooks::State> {
@@ -520,6 +598,7 @@ struct SkillLooks::State : std::enable_shared_from_this<SkillLooks::State> {
     std::unordered_map<std::string, Slot> slots;
     engine::Weak<engine::Node> stage;
     std::array<engine::Weak<engine::Node>, static_cast<std::size_t>(Burst::Count)> bursts;
+    std::unordered_map<std::string, engine::Weak<engine::Node>> echoes;
 
     void RequestAll() {
         if (requested) return;
@@ -557,13 +636,56 @@ struct SkillLooks::State : std::enable_shared_from_this<SkillLooks::State> {
             (slot.*waiting).emplace_back(&drawable);
     }
 
+    engine::Node* Stage() {
+        if (!stage) stage = engine->CreateNode("SkillLooks");
+        return stage.Get();
+    }
+
+    // The picture's renderer and motion on n.
+    void Show(engine::Node& n, const Picture& p, Vec2 size) {
+        auto* r = n.AddComponent<SpriteRenderer>();
+        r->sortingOrder = p.order;
+        r->size = size;
+        r->color.a = p.alpha;
+        Give(*r, p.address, &Slot::renderers);
+        if (p.motion != Motion::None) {
+            auto* m = n.AddComponent<LookMotion>();
+            m->motion = p.motion;
+            m->rate = p.rate;
+            m->size = size;
+            m->alpha = p.alpha;
+            m->lift = n.LocalPosition();
+            m->renderer = r;
+        }
+        if (p.trail) {
+            auto* t = n.AddComponent<LookTrail>();
+            t->burst = BurstNode(*p.trail)->GetComponent<ParticleBurst>();
+        }
+    }
+
+    // One per picture, shared by every instance of the effect.
+    engine::Node* Echo(const Picture& p, Vec2 size) {
+        auto& held = echoes[p.address];
+        if (engine::Node* n = held.Get()) return n;
+        engine::Node* n = Stage()->CreateChild(std::string("echo ") + p.address);
+        n->SetActive(false);
+        Show(*n, p, size);
+        held = n;
+        return n;
+    }
+
     engine::Node* BurstNode(Burst b) {
         auto& held = bursts[static_cast<std::size_t>(b)];
         if (engine::Node* n = held.Get()) return n;
-        if (!stage) stage = engine->CreateNode("SkillLooks");
+        engine::Node* n = Stage()->CreateChild(StyleOf(b).name);
+        Configure(*n->AddComponent<ParticleBurst>(), b);
+        held = n;
+        return n;
+    }
+
+    void Configure(ParticleBurst& burst, Burst b) {
         const BurstStyle style = StyleOf(b);
-        engine::Node* n = stage->CreateChild(style.name);
-        auto* p = n->AddComponent<ParticleBurst>();
+        ParticleBurst* p = &burst;
         p->count = style.count;
         p->speedMin = style.speedMin;
         p->speedMax = style.speedMax;
@@ -576,8 +698,6 @@ struct SkillLooks::State : std::enable_shared_from_this<SkillLooks::State> {
         p->endColor = style.end;
         p->sortingOrder = kParticleOrder;
         if (style.sprite) Give(*p, style.sprite, &Slot::bursts);
-        held = n;
-        return n;
     }
 };
 
@@ -628,6 +748,8 @@ void SkillLooks::Dress(engine::Node& root, int skillID) const {
     s.RequestAll();
 
     std::vector<engine::Node*> swelling;
+    std::optional<Vec2> firstAt;
+    std::vector<LookOnCast::Echo> echoes;
     for (const Picture& p : look.pictures)
         for (engine::Node* holder : Holders(root, p.under)) {
             const auto area = TriggerArea(*holder);
@@ -648,28 +770,21 @@ void SkillLooks::Dress(engine::Node& root, int skillID) const {
             const Vec2 size =
                 p.fitted && area ? Vec2{area->second.x * p.size.x, area->second.y * p.size.y} : p.size;
             at = {at.x + p.shift.x, at.y + p.shift.y};
+            if (p.lingering) {
+                echoes.push_back({s.Echo(p, size), at});
+                continue;
+            }
             engine::Node* n = holder->CreateChild("Look");
             n->SetLocalPosition(at);
-            auto* r = n->AddComponent<SpriteRenderer>();
-            r->sortingOrder = p.order;
-            r->size = size;
-            r->color.a = p.alpha;
-            s.Give(*r, p.address, &State::Slot::renderers);
-            if (p.motion != Motion::None) {
-                auto* m = n->AddComponent<LookMotion>();
-                m->motion = p.motion;
-                m->rate = p.rate;
-                m->size = size;
-                m->alpha = p.alpha;
-                m->lift = at;
-                m->renderer = r;
-            }
-            if (p.trail) {
-                auto* t = n->AddComponent<LookTrail>();
-                if (engine::Node* b = s.BurstNode(*p.trail)) t->burst = b->GetComponent<ParticleBurst>();
-            }
+            s.Show(*n, p, size);
             if (look.swell && holder == &root) swelling.push_back(n);
+            if (holder == &root && !firstAt) firstAt = at;
         }
+    if (look.own) {
+        engine::Node* n = root.CreateChild("Look burst");
+        n->SetLocalPosition(firstAt.value_or(Vec2{0, kMiddle}));
+        s.Configure(*n->AddComponent<ParticleBurst>(), *look.own);
+    }
 
     std::vector<FeedbackPlayer*> players;
     FeedbackNodes(root, players);
@@ -703,6 +818,11 @@ void SkillLooks::Dress(engine::Node& root, int skillID) const {
             step.seconds = 0.25f;
             player->steps.push_back(step);
         }
+    }
+    if ((look.onCast && !players.empty()) || !echoes.empty()) {
+        auto* cast = root.AddComponent<LookOnCast>();
+        if (look.onCast && !players.empty()) cast->player = players.front();
+        cast->echoes = std::move(echoes);
     }
 }
 

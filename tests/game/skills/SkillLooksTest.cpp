@@ -1,9 +1,10 @@
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/FeedbackPlayer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
@@ -36,33 +37,26 @@ struct Pictured {
 };
 constexpr Pictured kPictured[] = {
     {0, nullptr},  {1, nullptr},      {2, "Fire 0"}, {2, "Fire 3"}, {6, nullptr},  {6, "FireballArea"},
-    {7, nullptr},  {7, "PosionArea"}, {8, nullptr},  {12, nullptr}, {14, nullptr}, {15, nullptr},
-    {17, nullptr}, {18, nullptr},     {19, nullptr}, {20, nullptr}, {21, nullptr}, {22, nullptr},
+    {7, nullptr},  {7, "PosionArea"}, {12, nullptr}, {14, nullptr}, {15, nullptr}, {17, nullptr},
+    {18, nullptr}, {19, nullptr},     {20, nullptr}, {21, nullptr}, {22, nullptr},
 };
 
 class SkillLooksTest : public SkillTest {
   protected:
-    // A template of the skill as the factory builds it, with the parts the rules of 2, 6 and 7 use
-    // added when the template does not have them, dressed and put in the scene.
-    engine::Node* Dressed(int id) {
+    // A template of the skill as the factory builds it, dressed, not yet in the scene.
+    std::unique_ptr<engine::Node> Built(int id) {
         std::unique_ptr<engine::Node> root = BuildSkillNode(id);
-        auto part = [&root](const std::string& name, bool area) {
-            if (root->FindChild(name)) return;
-            engine::Node* n = root->CreateChild(name);
-            if (area) {
-                auto* box = n->AddComponent<engine::BoxCollider2D>();
-                box->SetTrigger(true);
-                box->SetSize({2.4f, 1.4f});
-                box->SetOffset({0, 0.3f});
-            }
-            n->SetActive(false);
-        };
-        if (id == 2)
-            for (int i = 0; i < 4; ++i) part("Fire " + std::to_string(i), false);
-        if (id == 6) part("FireballArea", true);
-        if (id == 7) part("PosionArea", true);
         looks->Dress(*root, id);
-        return Scene().Root().AddChild(std::move(root));
+        return root;
+    }
+    engine::Node* Dressed(int id) { return Scene().Root().AddChild(Built(id)); }
+
+    static std::vector<ParticleBurst*> Bursts(const engine::Node& root) {
+        std::vector<ParticleBurst*> out;
+        for (const auto& step : root.FindChild("TriggerFeedBack")->GetComponent<FeedbackPlayer>()->steps)
+            if (step.kind == FeedbackPlayer::Step::Kind::Particles && step.target)
+                if (auto* burst = step.target->GetComponent<ParticleBurst>()) out.push_back(burst);
+        return out;
     }
 
     void SetUp() override {
@@ -91,29 +85,53 @@ TEST_F(SkillLooksTest, PicturesArriveForInstancesBuiltBeforeAndAfterTheLoads) {
     EXPECT_EQ(log.ErrorCount(), 0u);
 }
 
-TEST_F(SkillLooksTest, EveryFeedbackPlaysParticlesThatOutliveTheEffect) {
+TEST_F(SkillLooksTest, ACastEffectWearsItsLook) {
+    skills->UseSkill(19, 1.f, player);
+    Frames(3);
+    AllSkill* effect = LatestEffect(player);
+    ASSERT_NE(effect, nullptr);
+    const auto renderers = Renderers(effect->GetNode());
+    ASSERT_FALSE(renderers.empty());
+    EXPECT_NE(renderers.front()->sprite, nullptr);
+}
+
+// The rules of these play no feedback when they are cast, so the effect plays its own.
+constexpr int kBurstOnCast[] = {0, 1, 3, 4, 8, 10, 12, 15, 19, 20, 22};
+
+TEST_F(SkillLooksTest, FeedbackParticlesFlyOnAfterTheEffectIsGone) {
+    Dressed(0);
+    Frames(2);  // the particle pictures are in
     for (int id = 0; id <= 22; ++id) {
         SCOPED_TRACE("skill " + std::to_string(id));
-        engine::Node* root = Dressed(id);
-        Frames(2);
-        auto* player = root->FindChild("TriggerFeedBack")->GetComponent<FeedbackPlayer>();
-        std::vector<ParticleBurst*> bursts;
-        for (const auto& step : player->steps)
-            if (step.kind == FeedbackPlayer::Step::Kind::Particles) {
-                ASSERT_NE(step.target.Get(), nullptr);
-                auto* burst = step.target->GetComponent<ParticleBurst>();
-                ASSERT_NE(burst, nullptr);
-                EXPECT_NE(burst->sprite, nullptr);
-                burst->Clear();
-                bursts.push_back(burst);
-            }
+        std::unique_ptr<engine::Node> built = Built(id);
+        const auto bursts = Bursts(*built);
         ASSERT_FALSE(bursts.empty());
-        player->PlayFeedbacks({1, 0});
-        // Back to the pool at once: the burst keeps flying.
-        root->SetActive(false);
+        for (ParticleBurst* b : bursts) {
+            EXPECT_NE(b->sprite, nullptr);
+            b->Clear();
+        }
+        engine::Node* root = Scene().Root().AddChild(std::move(built));
+        const bool onCast = std::ranges::find(kBurstOnCast, id) != std::end(kBurstOnCast);
+        EXPECT_EQ(bursts.front()->Alive() > 0, onCast);
+
+        root->FindChild("TriggerFeedBack")->GetComponent<FeedbackPlayer>()->PlayFeedbacks({1, 0});
+        root->SetActive(false);  // back to the pool at once
         Frames(1);
         for (ParticleBurst* b : bursts) EXPECT_GT(b->Alive(), 0u);
     }
+}
+
+TEST_F(SkillLooksTest, TheSummoningCircleOutlivesItsInstantCast) {
+    Dressed(12);
+    Frames(2);  // the pictures are in
+    engine::Node* root = Dressed(8);
+    root->SetActive(false);  // the rules return it at once
+    Frames(20);
+    const auto drawn = Renderers(Scene().Root());
+    EXPECT_TRUE(std::ranges::any_of(drawn, [](SpriteRenderer* r) {
+        return r->GetNode().ActiveInHierarchy() && r->color.a > 0 && r->sprite &&
+               r->sprite->address == "fx/skill_summon_circle";
+    }));
 }
 
 TEST_F(SkillLooksTest, ThePoisonCloudStaysLevelOverASpinningMirroredFlask) {
