@@ -16,8 +16,8 @@
 #include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/run/IProcessSystem.h"
+#include "game/platform/IAdvertSystem.h"
 #include "game/skills/ISkillSystem.h"
-#include "game/ui/IRewardedAdvert.h"
 #include "game/ui/PanelText.h"
 #include "game/ui/PanelWiring.h"
 
@@ -90,9 +90,8 @@ void LosePanel::ShowRevival(bool offered) {
 void LosePanel::WatchAdvert() {
     if (!canWatchAD) return;
     canWatchAD = false;
-    adPending_ = true;
-    if (auto* advert = GetSystem<IRewardedAdvert>())
-        advert->ShowRewardedVideo();
+    if (auto* advert = GetSystem<IAdvertSystem>())
+        adPending_ = advert->ShowRewardedVideo(AdvertAsker::Revival) || adPending_;
     else
         engine::log::Error("defeat panel: no advertising service; the revival cannot be paid");
     if (!time_) return;
@@ -105,6 +104,8 @@ void LosePanel::WatchAdvert() {
 void LosePanel::OnADComplete() {
     // Another panel's advert (the boss rewards' refresh) must not revive, nor a second advert.
     if (!adPending_) return;
+    auto* advert = GetSystem<IAdvertSystem>();
+    if (!advert || !advert->IsRewardFor(AdvertAsker::Revival)) return;
     if (!player_ || !player_->InGame.Value() || !GetNode().ActiveInHierarchy()) return;
     if (!runSave_ || !runSave_->playerSave_InGame.canReborn) return;
     adPending_ = false;

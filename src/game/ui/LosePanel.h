@@ -12,7 +12,7 @@ class IGameContinueSystem;
 class ITimeSystem;
 
 // The defeat pop-up on "Game/LoseGame": home, the battle statistics, a new run, or the run's one
-// revival, paid by a rewarded advert this panel asked for.
+// revival, paid by a rewarded advert this panel asked for (IAdvertSystem, asker Revival).
 class LosePanel : public IControllerExtension {
   public:
     static constexpr float kAdvertCoolDown = 20;

@@ -37,7 +37,7 @@ class RunEndPanelsTest : public RunPanelsTest {
     FakeAdvert* InstallAdvert() {
         auto advert = std::make_unique<FakeAdvert>();
         FakeAdvert* raw = advert.get();
-        C().RegisterSystem<IRewardedAdvert>(std::move(advert));
+        C().RegisterSystem<IAdvertSystem>(std::move(advert));
         return raw;
     }
     Player* Fighter() { return Model()->Player.Get(); }
@@ -163,7 +163,7 @@ TEST_F(RunEndPanelsTest, RevivalByTheAdvertThisPanelAskedFor) {
     EXPECT_EQ(advert->shown, 1);
     EXPECT_TRUE(reborn->empty()) << "nothing before the advert is verified";
 
-    Send(ADComplete{});
+    advert->Reward();
     EXPECT_EQ(reborn->size(), 1u);
     EXPECT_TRUE(Fighter()->isAlive);
     EXPECT_EQ(Fighter()->GetNode().Layer(), layers::Friend);
@@ -182,7 +182,7 @@ TEST_F(RunEndPanelsTest, RevivalByTheAdvertThisPanelAskedFor) {
 }
 
 TEST_F(RunEndPanelsTest, AnAdvertTheDefeatPanelDidNotAskForPaysNothing) {
-    InstallAdvert();
+    FakeAdvert* advert = InstallAdvert();
     StartRun();
     auto reborn = Record<PlayerReborn>();
     struct Case {
@@ -197,10 +197,13 @@ TEST_F(RunEndPanelsTest, AnAdvertTheDefeatPanelDidNotAskForPaysNothing) {
         LosePanel* lose = Component<LosePanel>("LoseGame");
         lose->canWatchAD = true;
         Defeat();
-        if (c.ask) lose->WatchAdvert();
+        if (c.ask)
+            lose->WatchAdvert();
+        else
+            advert->ShowRewardedVideo(AdvertAsker::BossRewardRefresh);
         if (!c.open) At("LoseGame")->SetActive(false);
         Model()->InGame = c.inGame;
-        Send(ADComplete{});
+        advert->Reward();
         EXPECT_TRUE(reborn->empty()) << c.what;
         EXPECT_TRUE(RunSave()->playerSave_InGame.canReborn) << c.what;
         At("LoseGame")->SetActive(false);
@@ -224,13 +227,13 @@ TEST_F(RunEndPanelsTest, TheAdvertButtonIsUsableAgainTwentySecondsLater) {
 }
 
 TEST_F(RunEndPanelsTest, RevivalStaysSpentAfterTheRunIsSavedAndContinued) {
-    InstallAdvert();
+    FakeAdvert* advert = InstallAdvert();
     StartRun();
     auto triggers = Record<TriggerStep>();
     ASSERT_TRUE(FramesUntil([&] { return !triggers->empty(); }, 300));  // the run is on file
     Defeat();
     Component<LosePanel>("LoseGame")->WatchAdvert();
-    Send(ADComplete{});
+    advert->Reward();
     ASSERT_FALSE(RunSave()->playerSave_InGame.canReborn);
 
     Relaunch();
@@ -244,7 +247,7 @@ TEST_F(RunEndPanelsTest, RevivalStaysSpentAfterTheRunIsSavedAndContinued) {
 }
 
 TEST_F(RunEndPanelsTest, RevivalEndsABattleWhoseLastEnemyFellWhileThePlayerWasDown) {
-    InstallAdvert();
+    FakeAdvert* advert = InstallAdvert();
     SpawnSpy* spy = InstallSpawnSpy();
     StartRun();
     ASSERT_TRUE(FramesUntil([&] { return !spy->calls.empty(); }, 300));
@@ -255,7 +258,7 @@ TEST_F(RunEndPanelsTest, RevivalEndsABattleWhoseLastEnemyFellWhileThePlayerWasDo
     ASSERT_TRUE(ends->empty()) << "no battle ends while the player is down";
     OpenPopup("LoseGame");
     Component<LosePanel>("LoseGame")->WatchAdvert();
-    Send(ADComplete{});
+    advert->Reward();
     Seconds(1.6f);
     EXPECT_EQ(ends->size(), 1u);
 }

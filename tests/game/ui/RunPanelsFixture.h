@@ -13,11 +13,11 @@
 #include "game/frame/GameStartButtom.h"
 #include "game/frame/Popup.h"
 #include "game/frame/UIEvents.h"
+#include "game/platform/IAdvertSystem.h"
 #include "game/run/RunTestFixture.h"
 #include "game/scene/RunPanelsScene.h"
 #include "game/ui/BattleDataPanel.h"
 #include "game/ui/EndPanel.h"
-#include "game/ui/IRewardedAdvert.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/PropPanel.h"
 #include "game/ui/SettingPanel.h"
@@ -25,14 +25,33 @@
 
 namespace tarnwick::testing {
 
-// Counts the adverts asked for; the test sends ADComplete when the advert "ends".
-class FakeAdvert : public IRewardedAdvert {
+// Counts the adverts asked for; Reward() ends the one showing with a verified reward, as the
+// advertising service does: ADComplete, during which IsRewardFor names its asker.
+class FakeAdvert : public IAdvertSystem {
   public:
     int shown = 0;
-    void ShowRewardedVideo() override { ++shown; }
+    bool ShowRewardedVideo(AdvertAsker asker) override {
+        ++shown;
+        showing_ = asker;
+        pending_ = true;
+        return true;
+    }
+    bool IsPending(AdvertAsker asker) const override { return pending_ && showing_ == asker; }
+    bool IsRewardFor(AdvertAsker asker) const override { return rewarding_ && showing_ == asker; }
+    void Reward() {
+        rewarding_ = pending_;
+        pending_ = false;
+        SendEvent(ADComplete{});
+        rewarding_ = false;
+    }
 
   protected:
     void OnInit() override {}
+
+  private:
+    AdvertAsker showing_ = AdvertAsker::TestButton;
+    bool pending_ = false;
+    bool rewarding_ = false;
 };
 
 class RunPanelsTest : public RunTest {
