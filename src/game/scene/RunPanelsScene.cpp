@@ -171,7 +171,9 @@ void BuildSettlement(Node& game) {
     Node* buttons = scene::Fill(*panel, "Button");
     PictureButton(*buttons, "Close", {450, 310}, {84, 84}, "ui/skill_button_close");
     // Its press does nothing, so it is not offered.
-    PictureButton(*buttons, "Orange", {-200, -250}, {290, 104}, "ui/skill_button_orange")->GetNode().SetActive(false);
+    PictureButton(*buttons, "Orange", {-200, -250}, {290, 104}, "ui/skill_button_orange")
+        ->GetNode()
+        .SetActive(false);
     FootButton(*buttons, "Green", 0, -250, "ui/skill_button_green", "继续");
     panel->SetActive(false);
     panel->AddComponent<Popup>();

@@ -89,7 +89,8 @@ std::vector<BattleData> BattleDataPanel::Section(const DamageTotals& totals) {
     const int largest = rows.empty() ? 0 : rows.front().damage;
     // With nothing dealt there is nothing to measure against: every bar is empty.
     for (BattleData& r : rows)
-        r.damageLength = largest > 0 ? static_cast<float>(r.damage) / static_cast<float>(largest) * kBarLength : 0;
+        r.damageLength =
+            largest > 0 ? static_cast<float>(r.damage) / static_cast<float>(largest) * kBarLength : 0;
     return rows;
 }
 
@@ -98,10 +99,12 @@ void BattleDataPanel::Rebuild() {
     auto* damage = GetSystem<IDamageSystem>();
     cells.push_back({RowKind::Header, {"玩家造成伤害", 0, 0, {}}});
     if (damage)
-        for (BattleData& r : Section(damage->DamageFor_enemy())) cells.push_back({RowKind::Row, std::move(r)});
+        for (BattleData& r : Section(damage->DamageFor_enemy()))
+            cells.push_back({RowKind::Row, std::move(r)});
     cells.push_back({RowKind::Header, {"敌人造成伤害", 0, 0, {}}});
     if (damage)
-        for (BattleData& r : Section(damage->DamageFor_player())) cells.push_back({RowKind::Row, std::move(r)});
+        for (BattleData& r : Section(damage->DamageFor_player()))
+            cells.push_back({RowKind::Row, std::move(r)});
     cells.push_back({RowKind::Footer, {}});
     if (list) list->ReloadData();
 }
@@ -112,9 +115,12 @@ int BattleDataPanel::CellCount(engine::ui::ScrollList&) {
 
 float BattleDataPanel::CellSize(engine::ui::ScrollList&, int index) {
     switch (cells[static_cast<std::size_t>(index)].kind) {
-        case RowKind::Header: return kHeaderSize;
-        case RowKind::Footer: return kFooterSize;
-        case RowKind::Row: break;
+        case RowKind::Header:
+            return kHeaderSize;
+        case RowKind::Footer:
+            return kFooterSize;
+        case RowKind::Row:
+            break;
     }
     return kRowSize;
 }
@@ -127,8 +133,10 @@ engine::Node* BattleDataPanel::CellView(engine::ui::ScrollList& scroll, int inde
             SetLabel(*v, "Text", cell.data.skillName, scene::kParchment);
             return v;
         }
-        case RowKind::Footer: return scroll.DequeueCell("footer", MakeFooter);
-        case RowKind::Row: break;
+        case RowKind::Footer:
+            return scroll.DequeueCell("footer", MakeFooter);
+        case RowKind::Row:
+            break;
     }
     engine::Node* v = scroll.DequeueCell("row", MakeRow);
     // Rows after the second header are damage the player took.

@@ -3,20 +3,20 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Weak.h"
-#include "game/frame/CombatEvents.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/Player.h"
 #include "game/data/IDataModel.h"
+#include "game/frame/CombatEvents.h"
 #include "game/frame/ITimeSystem.h"
 #include "game/frame/RunEvents.h"
 #include "game/frame/UIEvents.h"
+#include "game/platform/IAdvertSystem.h"
 #include "game/player/IPlayerModel.h"
 #include "game/run/IEnemySystem.h"
 #include "game/run/IGameContinueSystem.h"
 #include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/run/IProcessSystem.h"
-#include "game/platform/IAdvertSystem.h"
 #include "game/skills/ISkillSystem.h"
 #include "game/ui/PanelText.h"
 #include "game/ui/PanelWiring.h"
@@ -122,7 +122,8 @@ void LosePanel::Revive() {
         fighter->GetNode().SetLayer(layers::Friend);
         fighter->RestoreHP(kRevivalRestore);
         fighter->RestoreMP(kRevivalRestore);
-        if (auto* skills = GetSystem<ISkillSystem>()) skills->UseSkill(kRevivalSkill, kRevivalSkillDamage, fighter);
+        if (auto* skills = GetSystem<ISkillSystem>())
+            skills->UseSkill(kRevivalSkill, kRevivalSkillDamage, fighter);
     }
     // A battle whose last enemy fell while the player was down ends now.
     if (auto* enemies = GetSystem<IEnemySystem>()) enemies->EnemyClear(enemies->EnemyCount.Value());

@@ -72,10 +72,17 @@ std::string propDes(const std::string& name, float all, float base) {
 std::string propDes_2(const std::string& name, float all, float base, int type) {
     std::string text = propDes(name, all, base);
     switch (type) {
-        case 0: text += "%"; break;
-        case 1: text += "/s"; break;
-        case 2: text += "%/s"; break;
-        default: break;
+        case 0:
+            text += "%";
+            break;
+        case 1:
+            text += "/s";
+            break;
+        case 2:
+            text += "%/s";
+            break;
+        default:
+            break;
     }
     return text;
 }

@@ -9,12 +9,12 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/frame/CombatEvents.h"
 #include "game/combat/Player.h"
 #include "game/data/EnemyUpgradeData.h"
 #include "game/data/IDataModel.h"
 #include "game/data/RuleIds.h"
 #include "game/data/UpgradeData.h"
+#include "game/frame/CombatEvents.h"
 #include "game/frame/RunEvents.h"
 #include "game/player/IPlayerModel.h"
 #include "game/run/IGameContinueSystem.h"
@@ -63,16 +63,21 @@ void PropPanel::Init() {
     playerUpgrades = TextOf(self.Find("Background/Prop/PropPanel (2)/Des"));
     enemyUpgrades = TextOf(self.Find("Background/Prop/PropPanel (3)/Des"));
 
-    RegisterEvent<BackToHomeEvent>([this](BackToHomeEvent) { GetNode().SetActive(false); })
-        .UnRegisterWhenDestroyed(self);
-    RegisterEvent<EnemyUpgradeEvent>([this](EnemyUpgradeEvent) { UpdateEnemyUpgradeDes(); })
-        .UnRegisterWhenDestroyed(self);
-    RegisterEvent<GameContinueEvent>([this](GameContinueEvent) { UpdatePlayerUpgradeDes(); })
-        .UnRegisterWhenDestroyed(self);
-    RegisterEvent<GameContinueEvent>([this](GameContinueEvent) { UpdateEnemyUpgradeDes(); })
-        .UnRegisterWhenDestroyed(self);
-    RegisterEvent<PlayerUpgradeEvent>([this](PlayerUpgradeEvent) { UpdatePlayerUpgradeDes(); })
-        .UnRegisterWhenDestroyed(self);
+    RegisterEvent<BackToHomeEvent>([this](BackToHomeEvent) {
+        GetNode().SetActive(false);
+    }).UnRegisterWhenDestroyed(self);
+    RegisterEvent<EnemyUpgradeEvent>([this](EnemyUpgradeEvent) {
+        UpdateEnemyUpgradeDes();
+    }).UnRegisterWhenDestroyed(self);
+    RegisterEvent<GameContinueEvent>([this](GameContinueEvent) {
+        UpdatePlayerUpgradeDes();
+    }).UnRegisterWhenDestroyed(self);
+    RegisterEvent<GameContinueEvent>([this](GameContinueEvent) {
+        UpdateEnemyUpgradeDes();
+    }).UnRegisterWhenDestroyed(self);
+    RegisterEvent<PlayerUpgradeEvent>([this](PlayerUpgradeEvent) {
+        UpdatePlayerUpgradeDes();
+    }).UnRegisterWhenDestroyed(self);
     RegisterEvent<BattleEndEvent>([this](BattleEndEvent) { UpdateInfo(); }).UnRegisterWhenDestroyed(self);
     WatchStats();
     UpdatePlayerUpgradeDes();
@@ -84,9 +89,11 @@ void PropPanel::WatchStats() {
     engine::Node& self = GetNode();
     // Hidden lines are rewritten when the panel is shown, so a change while hidden costs nothing.
     auto watch = [this, &self](auto&... values) {
-        (values.Register([this](const auto&) {
-             if (GetNode().ActiveInHierarchy()) UpdateInfo();
-         }).UnRegisterWhenDestroyed(self),
+        (values
+             .Register([this](const auto&) {
+                 if (GetNode().ActiveInHierarchy()) UpdateInfo();
+             })
+             .UnRegisterWhenDestroyed(self),
          ...);
     };
     IPlayerModel& p = *player_;
@@ -114,40 +121,58 @@ void PropPanel::NextPage() {
     page = page == kPages - 1 ? 0 : page + 1;
     if (propPage) propPage->SetText("(" + std::to_string(page + 1) + "/4)");
     if (engine::Node* strip = GetNode().Find("Background/Prop"); strip && GetEngine())
-        GetEngine()->Tweens().AnchorPosX(*strip, static_cast<float>(page) * -kPageWidth, 0.3f).SetUpdate(true);
+        GetEngine()
+            ->Tweens()
+            .AnchorPosX(*strip, static_cast<float>(page) * -kPageWidth, 0.3f)
+            .SetUpdate(true);
 }
 
 std::string PropPanel::LineText(int line) const {
     if (!player_) return {};
     const IPlayerModel& p = *player_;
     switch (line) {
-        case 0: return propDes("攻击力", static_cast<float>(p.ATK()), static_cast<float>(p.atk.Value()));
-        case 1: return propDes("护甲", p.DEF(), p.def.Value());
-        case 2: return propDes_2("暴击率", p.CritRate(), p.critRate.Value(), 0);
+        case 0:
+            return propDes("攻击力", static_cast<float>(p.ATK()), static_cast<float>(p.atk.Value()));
+        case 1:
+            return propDes("护甲", p.DEF(), p.def.Value());
+        case 2:
+            return propDes_2("暴击率", p.CritRate(), p.critRate.Value(), 0);
         case 3:
-            return propDes_2("爆伤", static_cast<float>(p.CritDamage()), static_cast<float>(p.critDamage.Value()), 0);
-        case 4: return propDes_2("吸血", p.Steal(), p.steal.Value(), 0);
-        case 5: return propDes("生命值", p.HP(), p.HP_normal.Value());
-        case 6: return propDes("法力值", p.MP(), p.mP.Value());
-        case 7: return propDes("法伤", p.AP(), p.ap.Value());
-        case 8: return propDes_2("技能冷却", CoolDownShare(p.CDDecrease()), CoolDownShare(p.cDDecrease.Value()), 0);
+            return propDes_2("爆伤", static_cast<float>(p.CritDamage()),
+                             static_cast<float>(p.critDamage.Value()), 0);
+        case 4:
+            return propDes_2("吸血", p.Steal(), p.steal.Value(), 0);
+        case 5:
+            return propDes("生命值", p.HP(), p.HP_normal.Value());
+        case 6:
+            return propDes("法力值", p.MP(), p.mP.Value());
+        case 7:
+            return propDes("法伤", p.AP(), p.ap.Value());
+        case 8:
+            return propDes_2("技能冷却", CoolDownShare(p.CDDecrease()), CoolDownShare(p.cDDecrease.Value()),
+                             0);
         case 9:
             return propDes("伤害减少", static_cast<float>(p.DamageDesCount()),
                            static_cast<float>(p.damageDesCount.Value()));
         case 10:
             return propDes_2("伤害减免", static_cast<float>(p.DamageDesRate()),
                              static_cast<float>(p.damageDesRate.Value()), 0);
-        case 11: return propDes_2("闪避率", p.Dodge(), p.dodge.Value(), 0);
-        case 12: return propDes("消耗减少", p.MPSpendDecrease(), p.mPSpendDecrease.Value());
-        case 13: return propDes_2("攻击加成", p.AttackDamage_Rate() - 100, p.attackDamage_Rate.Value() - 100, 0);
-        case 14: return propDes_2("法术加成", p.AP_rate() - 100, p.ap_Rate.Value() - 100, 0);
+        case 11:
+            return propDes_2("闪避率", p.Dodge(), p.dodge.Value(), 0);
+        case 12:
+            return propDes("消耗减少", p.MPSpendDecrease(), p.mPSpendDecrease.Value());
+        case 13:
+            return propDes_2("攻击加成", p.AttackDamage_Rate() - 100, p.attackDamage_Rate.Value() - 100, 0);
+        case 14:
+            return propDes_2("法术加成", p.AP_rate() - 100, p.ap_Rate.Value() - 100, 0);
         case 15: {
             const Player* fighter = p.Player.Get();
             const float speed = fighter ? fighter->attackSpeed : 0.f;
             return propDes_2("攻速", speed * p.AttackSpeed_Range(),
                              speed * (p.attackSpeed_Range.Value() + 100) / 100, 1);
         }
-        case 16: return propDes("技能急速", p.CDDecrease(), p.cDDecrease.Value());
+        case 16:
+            return propDes("技能急速", p.CDDecrease(), p.cDDecrease.Value());
         case 17: {
             const float power = static_cast<float>(p.posionPower.Value()) / 10;
             return propDes_2("毒性伤害", power / p.PosionTime.Value(), power, 2);
@@ -163,11 +188,14 @@ std::string PropPanel::LineText(int line) const {
                                           : p.maxMoveSpeed.Value();
             return propDes("移速", p.MaxSpeed(), base);
         }
-        case 20: return propDes_2("护盾减伤", p.Shield_Damage_Rate(), p.shield_Damage_Rate.Value(), 0);
+        case 20:
+            return propDes_2("护盾减伤", p.Shield_Damage_Rate(), p.shield_Damage_Rate.Value(), 0);
         case 21:
         case 22:
-        case 23: return propDes("法伤", p.AP(), p.ap.Value());
-        default: return {};
+        case 23:
+            return propDes("法伤", p.AP(), p.ap.Value());
+        default:
+            return {};
     }
 }
 

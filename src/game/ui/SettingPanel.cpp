@@ -108,7 +108,8 @@ void SettingPanel::FirstInit() {
 }
 
 void SettingPanel::Resume() {
-    if (engine::Engine* engine = GetEngine(); engine && player_) engine->SetTimeScale(player_->GameSpeed.Value());
+    if (engine::Engine* engine = GetEngine(); engine && player_)
+        engine->SetTimeScale(player_->GameSpeed.Value());
 }
 
 void SettingButton::Start() {

@@ -123,8 +123,9 @@ void Test_ParentButton::Start() {
     if (data && data->levelData())
         hideUnwatched();
     else
-        RegisterEvent<DataAlready>([hideUnwatched](DataAlready) { hideUnwatched(); })
-            .UnRegisterWhenDestroyed(GetNode());
+        RegisterEvent<DataAlready>([hideUnwatched](DataAlready) {
+            hideUnwatched();
+        }).UnRegisterWhenDestroyed(GetNode());
 }
 
 // ---- Test_ShowOutProgressBar ----
@@ -140,8 +141,9 @@ void Test_ShowOutProgressBar::Shift(float dy) {
 void Test_ShowOutProgressBar::Start() {
     auto* profile = GetModel<IPlayerSaveModel>();
     if (profile && profile->playerSave_OutGame.Adaptation) Shift(-move);
-    RegisterEvent<Adaptation>([this](Adaptation e) { Shift(e.adaptated ? -move : move); })
-        .UnRegisterWhenDestroyed(GetNode());
+    RegisterEvent<Adaptation>([this](Adaptation e) {
+        Shift(e.adaptated ? -move : move);
+    }).UnRegisterWhenDestroyed(GetNode());
 }
 
 // ---- Text_Change, Text_SwipePanel, test_OpenWinWindow ----

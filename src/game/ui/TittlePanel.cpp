@@ -22,7 +22,8 @@ void TittlePanel::Awake() {
         if (data) levelData = data->levelData();
     }).UnRegisterWhenDestroyed(self);
     RegisterEvent<GameStartEvent>([this](GameStartEvent) {
-        if (auto* feedback = GetNode().GetComponent<engine::render::FeedbackPlayer>()) feedback->Initialization();
+        if (auto* feedback = GetNode().GetComponent<engine::render::FeedbackPlayer>())
+            feedback->Initialization();
     }).UnRegisterWhenDestroyed(self);
     RegisterEvent<BattleStartEvent>([this](BattleStartEvent) {
         ShowTitle();
@@ -31,7 +32,8 @@ void TittlePanel::Awake() {
         engine::Weak<engine::Node> node(&GetNode());
         time->AddDelayTask(kAnimationDelay, [node] {
             if (engine::Node* n = node.Get())
-                if (auto* feedback = n->GetComponent<engine::render::FeedbackPlayer>()) feedback->PlayFeedbacks();
+                if (auto* feedback = n->GetComponent<engine::render::FeedbackPlayer>())
+                    feedback->PlayFeedbacks();
         });
     }).UnRegisterWhenDestroyed(self);
 }

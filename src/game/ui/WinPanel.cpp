@@ -16,8 +16,9 @@ void WinPanel::Init() {
     engine::Node& self = GetNode();
     data_ = GetModel<IDataModel>();
     colorTool_ = GetSystem<IColorTool>();
-    RegisterEvent<BattlementEndSettlement>([this](BattlementEndSettlement e) { Settle(e); })
-        .UnRegisterWhenDestroyed(self);
+    RegisterEvent<BattlementEndSettlement>([this](BattlementEndSettlement e) {
+        Settle(e);
+    }).UnRegisterWhenDestroyed(self);
     auto close = [this] {
         panel::ClosePopup(GetNode());
         SendCommand<CloseWinPanelCommand>();
@@ -30,7 +31,8 @@ void WinPanel::Settle(const BattlementEndSettlement& e) {
     engine::Node& self = GetNode();
     engine::Node* item = self.Find("Rewards/Item");
     const ItemDataRow* row = nullptr;
-    if (e.itemGet != -1 && e.itemGet != 0 && data_ && data_->itemData()) row = data_->itemData()->GetValue(e.itemGet);
+    if (e.itemGet != -1 && e.itemGet != 0 && data_ && data_->itemData())
+        row = data_->itemData()->GetValue(e.itemGet);
     if (item) {
         item->SetActive(row != nullptr);
         if (row) {

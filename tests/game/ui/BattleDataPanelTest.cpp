@@ -71,14 +71,15 @@ TEST_F(BattleDataPanelTest, RowsShowTheDamageSystemsTotalsEachTimeItIsShown) {
     for (const auto& c : panel->cells)
         kinds.push_back(c.kind == BattleDataPanel::RowKind::Header ? "header"
                         : c.kind == BattleDataPanel::RowKind::Row  ? "row:" + c.data.skillName
-                                                                    : "footer");
+                                                                   : "footer");
     ASSERT_EQ(kinds.size(), 4u);
     EXPECT_EQ(kinds[0], "header");
     EXPECT_EQ(kinds[1], "header");
     EXPECT_EQ(kinds[2].rfind("row:", 0), 0u) << kinds[2];
     EXPECT_EQ(kinds[3], "footer");
     EXPECT_EQ(panel->cells[2].data.damage, 40);
-    EXPECT_FLOAT_EQ(panel->cells[2].data.damageLength, BattleDataPanel::kBarLength) << "the only row of its section";
+    EXPECT_FLOAT_EQ(panel->cells[2].data.damageLength, BattleDataPanel::kBarLength)
+        << "the only row of its section";
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ TEST(PanelTextTest, OneDecimalRoundsHalvesToEvenAndPrintsPlainly) {
         float v;
         const char* shown;
     } cases[] = {
-        {30, "30"},          {12.5f, "12.5"},  {12.25f, "12.2"},  {12.75f, "12.8"}, {0.05f, "0.1"},
-        {-0.04f, "0"},       {-3.25f, "-3.2"}, {1e7f, "10000000"}, {kInf, "0"},     {-kInf, "0"},
-        {kNaN, "0"},         {0.1f, "0.1"},
+        {30, "30"},     {12.5f, "12.5"}, {12.25f, "12.2"}, {12.75f, "12.8"},
+        {0.05f, "0.1"}, {-0.04f, "0"},   {-3.25f, "-3.2"}, {1e7f, "10000000"},
+        {kInf, "0"},    {-kInf, "0"},    {kNaN, "0"},      {0.1f, "0.1"},
     };
     for (const Case& c : cases) EXPECT_EQ(OneDecimal(c.v), c.shown) << c.v;
 }
@@ -43,7 +43,8 @@ TEST(PanelTextTest, StatLineShowsTheDifferenceToItsBaseInColour) {
         {"NaN reads 0", kNaN, kNaN, -1, "护甲 0"},
     };
     for (const Case& c : cases) {
-        const std::string line = c.unit < 0 ? propDes("护甲", c.all, c.base) : propDes_2("护甲", c.all, c.base, c.unit);
+        const std::string line =
+            c.unit < 0 ? propDes("护甲", c.all, c.base) : propDes_2("护甲", c.all, c.base, c.unit);
         EXPECT_EQ(line, c.line) << c.what;
     }
 }

@@ -41,7 +41,8 @@ TEST_F(PropPanelTest, StatLinesForATableOfStats) {
         std::string text;
     } cases[] = {
         {"equal to base", [](IPlayerModel& m) { m.def = 50.f; }, 1, "护甲 50"},
-        {"below base", [](IPlayerModel& m) { m.def_inBattle = -10.f; }, 1, "护甲 40<color=#FF3366>(-10)</color>"},
+        {"below base", [](IPlayerModel& m) { m.def_inBattle = -10.f; }, 1,
+         "护甲 40<color=#FF3366>(-10)</color>"},
         {"bonus with a unit",
          [](IPlayerModel& m) {
              m.critRate = 5.f;
@@ -57,8 +58,10 @@ TEST_F(PropPanelTest, StatLinesForATableOfStats) {
          3, "爆伤 205<color=#ADFF2F>(+5)</color>%"},
         {"capped chance", [](IPlayerModel& m) { m.critRate_OneBattle = 100.f; }, 2,
          "暴击率 100<color=#ADFF2F>(+95)</color>%"},
-        {"haste as a share of the cool-down", [](IPlayerModel& m) { m.cDDecrease = 100.f; }, 8, "技能冷却 50%"},
-        {"haste of -100 would divide by zero", [](IPlayerModel& m) { m.cDDecrease = -100.f; }, 8, "技能冷却 0%"},
+        {"haste as a share of the cool-down", [](IPlayerModel& m) { m.cDDecrease = 100.f; }, 8,
+         "技能冷却 50%"},
+        {"haste of -100 would divide by zero", [](IPlayerModel& m) { m.cDDecrease = -100.f; }, 8,
+         "技能冷却 0%"},
         {"attack bonus is shown above 100", [](IPlayerModel& m) { m.attackDamage_Rate_OneBattle = 25.f; }, 13,
          "攻击加成 25<color=#ADFF2F>(+25)</color>%"},
         {"poison per second", [](IPlayerModel& m) { m.PosionTime = 0.5f; }, 17,
@@ -68,11 +71,8 @@ TEST_F(PropPanelTest, StatLinesForATableOfStats) {
         {"burning per second", [](IPlayerModel&) {}, 18, "燃烧伤害 15/s"},
         {"a burning interval of 0 shows 0", [](IPlayerModel& m) { m.burnTime_oneBattle = 1.f; }, 18,
          "燃烧伤害 0<color=#FF3366>(-15)</color>/s"},
-        {"a burning interval below 0 shows 0",
-         [](IPlayerModel& m) {
-             m.burnTime = -2.f;
-         },
-         18, "燃烧伤害 0/s"},
+        {"a burning interval below 0 shows 0", [](IPlayerModel& m) { m.burnTime = -2.f; }, 18,
+         "燃烧伤害 0/s"},
         {"moving speed in battle counts the every-battle bonus in its base",
          [](IPlayerModel& m) {
              m.inBattle = true;
@@ -80,7 +80,8 @@ TEST_F(PropPanelTest, StatLinesForATableOfStats) {
              m.maxMoveSpeed_OneBattle = 2.f;
          },
          19, "移速 15<color=#ADFF2F>(+2)</color>"},
-        {"moving speed out of battle", [](IPlayerModel& m) { m.maxMoveSpeed_OneBattle = 2.f; }, 19, "移速 10"},
+        {"moving speed out of battle", [](IPlayerModel& m) { m.maxMoveSpeed_OneBattle = 2.f; }, 19,
+         "移速 10"},
         {"the spare lines repeat the spell power", [](IPlayerModel& m) { m.ap_OneBattle = 12.5f; }, 23,
          "法伤 12.5<color=#ADFF2F>(+12.5)</color>"},
     };
@@ -109,8 +110,7 @@ TEST_F(PropPanelTest, HiddenPanelIsRewrittenWhenShownAndComesToTheFront) {
     At("MovePanel")->CreateChild("later sibling");
     Show();
     EXPECT_EQ(Line(0), "攻击力 25<color=#ADFF2F>(+5)</color>");
-    EXPECT_EQ(At("MovePanel/PropPanel")->SiblingIndex(),
-              static_cast<int>(At("MovePanel")->ChildCount()) - 1);
+    EXPECT_EQ(At("MovePanel/PropPanel")->SiblingIndex(), static_cast<int>(At("MovePanel")->ChildCount()) - 1);
 }
 
 TEST_F(PropPanelTest, PageButtonCyclesThroughFourPagesAndSlidesTheStrip) {
@@ -124,7 +124,8 @@ TEST_F(PropPanelTest, PageButtonCyclesThroughFourPagesAndSlidesTheStrip) {
         page = (page + 1) % 4;
         EXPECT_EQ(TextAt("MovePanel/PropPanel/ChangeButton/Page"), shown);
         EXPECT_EQ(panel->page, page);
-        EXPECT_NEAR(At("MovePanel/PropPanel/Background/Prop")->Rect()->anchoredPosition.x, page * -964.15f, 0.01f);
+        EXPECT_NEAR(At("MovePanel/PropPanel/Background/Prop")->Rect()->anchoredPosition.x, page * -964.15f,
+                    0.01f);
     }
 }
 
@@ -154,7 +155,8 @@ TEST_F(PropPanelTest, ContinuedRunRewritesBlessingsAndOmens) {
     RunSave()->playerSave_InGame.upgrade_inGame = {0};
     RunSave()->playerSave_InGame.enemyUpgrades[1] = {2};
     Send(GameContinueEvent{});
-    EXPECT_NE(TextAt("MovePanel/PropPanel/Background/Prop/PropPanel (2)/Des").find("攻击力+5"), std::string::npos);
+    EXPECT_NE(TextAt("MovePanel/PropPanel/Background/Prop/PropPanel (2)/Des").find("攻击力+5"),
+              std::string::npos);
     EXPECT_NE(TextAt("MovePanel/PropPanel/Background/Prop/PropPanel (3)/Des").find("迅捷之兆:暴伤+50%"),
               std::string::npos);
 }

@@ -16,8 +16,8 @@ namespace tarnwick {
 namespace {
 
 using testing::FakeAdvert;
-using testing::SpawnSpy;
 using testing::RunPanelsTest;
+using testing::SpawnSpy;
 
 class RunEndPanelsTest : public RunPanelsTest {
   protected:
@@ -26,10 +26,14 @@ class RunEndPanelsTest : public RunPanelsTest {
         auto order = std::make_shared<std::vector<std::string>>();
         keep_.push_back(C().RegisterEvent<GameEndEvent>(
             [order](GameEndEvent e) { order->push_back(e.win ? "GameEnd(win)" : "GameEnd"); }));
-        keep_.push_back(C().RegisterEvent<GameResetEvent>([order](GameResetEvent) { order->push_back("Reset"); }));
-        keep_.push_back(C().RegisterEvent<ResetItemEvent>([order](ResetItemEvent) { order->push_back("ResetItem"); }));
-        keep_.push_back(C().RegisterEvent<BackToHomeEvent>([order](BackToHomeEvent) { order->push_back("Home"); }));
-        keep_.push_back(C().RegisterEvent<GameStartEvent>([order](GameStartEvent) { order->push_back("Start"); }));
+        keep_.push_back(
+            C().RegisterEvent<GameResetEvent>([order](GameResetEvent) { order->push_back("Reset"); }));
+        keep_.push_back(
+            C().RegisterEvent<ResetItemEvent>([order](ResetItemEvent) { order->push_back("ResetItem"); }));
+        keep_.push_back(
+            C().RegisterEvent<BackToHomeEvent>([order](BackToHomeEvent) { order->push_back("Home"); }));
+        keep_.push_back(
+            C().RegisterEvent<GameStartEvent>([order](GameStartEvent) { order->push_back("Start"); }));
         keep_.push_back(C().RegisterEvent<OpenBattleDataPanel>(
             [order](OpenBattleDataPanel) { order->push_back("BattleData"); }));
         return order;

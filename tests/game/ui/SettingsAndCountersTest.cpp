@@ -47,7 +47,9 @@ TEST_F(SettingsTest, PauseAndResumeKeepTheGameSpeed) {
     struct Case {
         const char* button;
         float speed;
-    } cases[] = {{"SettingPanel/Button/Green", 2.5f}, {"SettingPanel/Button/Close", 1}, {"SettingPanel/Button/Green", 1}};
+    } cases[] = {{"SettingPanel/Button/Green", 2.5f},
+                 {"SettingPanel/Button/Close", 1},
+                 {"SettingPanel/Button/Green", 1}};
     for (const Case& c : cases) {
         StartRun();
         Model()->GameSpeed = c.speed;
@@ -115,9 +117,9 @@ TEST_F(SettingsTest, EachOpeningShowsLevelAndProfession) {
     C().GetSystem<ILevelSystem>()->Level = 1;
     Pause();
     EXPECT_EQ(TextAt("SettingPanel/Profession"), "职业：" + row.Name_Chinese);
-    EXPECT_EQ(TextAt("SettingPanel/Level"), "当前关卡：第2关<size=40>(难度：" +
-                                               std::to_string(C().GetSystem<IHardLevelSystem>()->HardLevel()) +
-                                               ")</size>");
+    EXPECT_EQ(TextAt("SettingPanel/Level"),
+              "当前关卡：第2关<size=40>(难度：" +
+                  std::to_string(C().GetSystem<IHardLevelSystem>()->HardLevel()) + ")</size>");
 }
 
 TEST_F(SettingsTest, SoundButtonPausesAllAudioAndRemembersIt) {
