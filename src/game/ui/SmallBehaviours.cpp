@@ -36,14 +36,18 @@ void OnClick(engine::Node& n, std::function<void()> press) {
 void Test_ChangeSound::Start() {
     OnClick(GetNode(), [this] { Press(); });
     auto* profile = GetModel<IPlayerSaveModel>();
-    if (profile && !profile->playerSave_OutGame.SoundOn)
+    if (profile && !profile->playerSave_OutGame.SoundOn && !engine::audio::Paused()) {
         Press();
-    else
-        ShowPicture(openMusic);
+        return;
+    }
+    // Another sound button may have switched the sound already; this one shows what it did.
+    music = !engine::audio::Paused();
+    ShowPicture(music ? openMusic : closeMusic);
 }
 
 void Test_ChangeSound::Press() {
     auto* profile = GetModel<IPlayerSaveModel>();
+    music = !engine::audio::Paused();
     if (music) {
         engine::audio::PauseAll();
         if (profile) profile->playerSave_OutGame.SoundOn = false;

@@ -12,7 +12,8 @@ class Node;
 
 namespace tarnwick {
 
-// The sound button: pauses and resumes all audio, remembered in the profile.
+// The sound button: pauses and resumes all audio, remembered in the profile. Its flag follows the
+// one audio switch, so two sound buttons (home and settings) never disagree.
 class Test_ChangeSound : public IControllerExtension {
   public:
     bool music = true;

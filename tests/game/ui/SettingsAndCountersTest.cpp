@@ -144,6 +144,26 @@ TEST_F(SettingsTest, SoundStaysOffWhenTheProfileSaysSo) {
     EXPECT_FALSE(Profile()->playerSave_OutGame.SoundOn);
 }
 
+TEST_F(SettingsTest, TwoSoundButtonsShareTheOneSwitch) {
+    Profile()->playerSave_OutGame.SoundOn = false;
+    auto make = [this](const char* name) {
+        engine::Node* n = Scene().CreateNode(name);
+        n->AddComponent<engine::ui::Button>();
+        return n->AddComponent<Test_ChangeSound>();
+    };
+    auto* home = make("home sound");
+    Frames(1);
+    auto* settings = make("settings sound");
+    Frames(1);
+    EXPECT_TRUE(engine::audio::Paused()) << "the second button does not undo the first's pause";
+    EXPECT_FALSE(settings->music);
+    settings->Press();
+    EXPECT_FALSE(engine::audio::Paused());
+    home->Press();
+    EXPECT_TRUE(engine::audio::Paused()) << "the home button sees the sound on and turns it off";
+    EXPECT_FALSE(Profile()->playerSave_OutGame.SoundOn);
+}
+
 TEST_F(SettingsTest, SafeAreaShiftFollowsTheAdaptationSwitch) {
     Profile()->playerSave_OutGame.Adaptation = true;
     engine::Node* n = Scene().Find("Canvas")->CreateChild("bar");
