@@ -24,6 +24,10 @@ struct AppOptions {
     bool previewBattle = false;
     // With the preview: skills given to the player first, cast automatically and pressed by hand.
     std::vector<std::pair<int, int>> skills;
+    // At exit, the statistics workbook of this process's battles (the one in progress included).
+    std::string exportStats;
+    // Shows the advert stand-in once the tables are loaded, as the test advert button would.
+    bool previewAdvert = false;
 };
 
 // Folders resolved from the options, the environment and the install layout.

@@ -20,15 +20,21 @@ class CommandLineDrivers {
   public:
     explicit CommandLineDrivers(const AppOptions& o)
         : autostart_({o.startRun, o.gameType, o.difficulty, o.continueRun}),
-          preview_(o.previewBattle, o.skills) {}
+          preview_(o.previewBattle, o.skills),
+          exportStats_(o.exportStats),
+          previewAdvert_(o.previewAdvert) {}
     void After(engine::Engine& engine);
-    // What the drivers report when the runner stops (the preview's totals).
-    void Finish(engine::Engine& engine) const { preview_.Finish(engine); }
+    // What the drivers report when the runner stops (the preview's totals), and the statistics
+    // export; false when the export could not be written.
+    bool Finish(engine::Engine& engine) const;
 
   private:
     RunAutostart autostart_;
     BattlePreview preview_;
+    std::string exportStats_;
+    bool previewAdvert_;
     bool reported_ = false;
+    bool advertShown_ = false;
 };
 
 // The load errors on stderr, under one heading.

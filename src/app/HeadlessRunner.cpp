@@ -39,12 +39,12 @@ int RunHeadless(const AppOptions& o) {
                         static_cast<unsigned long long>(engine.GetTime().frameCount));
         }
     }
-    drivers.Finish(engine);
+    const bool finished = drivers.Finish(engine);
     std::printf("ran %llu frames headless (%.2f s of game time)%s\n",
                 static_cast<unsigned long long>(engine.GetTime().frameCount), engine.GetTime().time,
                 data->Loaded() ? "" : "; tables not loaded yet");
     if (o.startRun || o.continueRun) std::printf("%s\n", DescribeRun().c_str());
-    return 0;
+    return finished ? 0 : 1;
 }
 
 }  // namespace tarnwick::app

@@ -51,6 +51,12 @@ int main(int argc, char** argv) {
                    "with --preview-battle: ID:LEVEL[,ID:LEVEL...] given to the player, cast automatically "
                    "and pressed on the skill bar whenever usable")
         ->needs("--preview-battle");
+    cli.add_option("--export-stats", o.exportStats,
+                   "at exit, writes the battle statistics of this run of the program (battles recorded so far "
+                   "and the one in progress) to FILE as an .xlsx workbook")
+        ->type_name("FILE");
+    cli.add_flag("--preview-advert", o.previewAdvert,
+                 "once the tables are loaded, shows the advert stand-in as the test advert button does");
     CLI11_PARSE(cli, argc, argv);
     if (o.previewBattle) o.startRun = true;
     if (!skills.empty()) {

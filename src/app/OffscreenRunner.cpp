@@ -40,13 +40,13 @@ int RunOffscreen(const AppOptions& o) {
         engine.Frame(kDelta);
         drivers.After(engine);
     }
-    drivers.Finish(engine);
+    const bool finished = drivers.Finish(engine);
     if (!o.screenshot.empty() && !SaveScreenshot(render, o.screenshot)) return 1;
     if (data->LoadFailed()) {
         PrintLoadErrors(*data);
         return 2;
     }
-    return 0;
+    return finished ? 0 : 1;
 }
 
 }  // namespace tarnwick::app

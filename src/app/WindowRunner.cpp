@@ -48,9 +48,10 @@ int RunWindowed(const AppOptions& o) {
         }
         pacer.Wait();
     }
-    drivers.Finish(engine);
+    const bool finished = drivers.Finish(engine);
     if (!o.screenshot.empty() && !SaveScreenshot(render, o.screenshot)) return 1;
-    return data->LoadFailed() ? 2 : 0;
+    if (data->LoadFailed()) return 2;
+    return finished ? 0 : 1;
 }
 
 }  // namespace tarnwick::app

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Weak.h"
 #include "game/combat/Character.h"
@@ -14,7 +16,11 @@
 #include "game/frame/CombatEvents.h"
 #include "game/frame/ITimeSystem.h"
 #include "game/frame/RunEvents.h"
+#include "game/platform/ISettingsModel.h"
+#include "game/platform/StatisticsWorkbook.h"
 #include "game/player/IPlayerModel.h"
+#include "game/run/ILevelSystem.h"
+#include "game/run/IProcessSystem.h"
 #include "game/skills/ISkillSystem.h"
 
 namespace tarnwick {
@@ -44,6 +50,17 @@ void DamageSystem::OnInit() {
     playerModel_ = GetModel<IPlayerModel>();
     timeSystem_ = GetSystem<ITimeSystem>();
     skillSystem_ = GetSystem<ISkillSystem>();
+    levelSystem_ = GetSystem<ILevelSystem>();
+    processSystem_ = GetSystem<IProcessSystem>();
+    settings_ = GetModel<ISettingsModel>();
+    RegisterEvent<BattleStartEvent>([this](BattleStartEvent) { BeginBattleRecord(); });
+    // A cleared battle sends LevelStepEnd before BattleEndEvent, whose handlers restore health and
+    // mana: the battle is taken at the first of the two. A battle left through a panel ends with the run.
+    RegisterEvent<LevelStepEnd>([this](LevelStepEnd) { EndBattleRecord(); });
+    RegisterEvent<BattleEndEvent>([this](BattleEndEvent) { EndBattleRecord(); });
+    RegisterEvent<GameEndEvent>([this](GameEndEvent) { EndBattleRecord(); });
+    RegisterEvent<GameResetEvent>([this](GameResetEvent) { EndBattleRecord(); });
+    RegisterEvent<BackToHomeEvent>([this](BackToHomeEvent) { EndBattleRecord(); });
     RegisterEvent<GameStartEvent>([this](GameStartEvent e) {
         if (e.isContinue) return;
         damageFor_player_.Clear();
@@ -197,7 +214,58 @@ void DamageSystem::DamageOnce(Character* attacker, Character* sufferer, float da
     // Also catches NaN from broken table values.
     if (!(d >= 0)) d = 0;
     d = std::min(d, FLT_MAX);
+    if (recording_) {
+        if (sufferIsPlayer)
+            stats_.allDamage_player += d;
+        else if (sufferer->myCamp == WhichCamp::enemy)
+            stats_.allDamage_enemy += d;
+    }
     sufferer->Damaged1(d, type, crit);
+}
+
+void DamageSystem::BeginBattleRecord() {
+    // A battle started over one still open (the preview starts its own) ends that one first.
+    EndBattleRecord();
+    recording_ = true;
+    stats_.startTime = static_cast<float>(timeSystem_ ? timeSystem_->CurrentSeconds() : 0);
+    stats_.startHP = playerModel_ ? playerModel_->currentHP.Value() : 0;
+    stats_.startMP = playerModel_ ? playerModel_->currentMP.Value() : 0;
+    stats_.allDamage_enemy = 0;
+    stats_.allDamage_player = 0;
+    const int level = levelSystem_ ? levelSystem_->Level.Value() : 0;
+    const int step = processSystem_ ? processSystem_->levelStep : 0;
+    stats_._des = "第 " + std::to_string(level) + " 关，第 " + std::to_string(step + 1) + " 步";
+}
+
+void DamageSystem::EndBattleRecord() {
+    if (!recording_) return;
+    recording_ = false;
+    stats_.endTime = static_cast<float>(timeSystem_ ? timeSystem_->CurrentSeconds() : 0);
+    stats_.endHP = playerModel_ ? playerModel_->currentHP.Value() : 0;
+    stats_.endMP = playerModel_ ? playerModel_->currentMP.Value() : 0;
+    ExportDPS();
+}
+
+void DamageSystem::ExportDPS() {
+    stats_.ExportDPS(playerModel_ ? playerModel_->HP() : 0, playerModel_ ? playerModel_->MP() : 0);
+}
+
+void DamageSystem::RecordOpenBattle() {
+    if (!recording_) return;
+    stats_._des += "（未结束）";
+    EndBattleRecord();
+}
+
+std::string DamageSystem::ExportData() {
+    const auto folder = settings_ ? settings_->ExportFolder() : std::filesystem::path("exports");
+    const auto file = StatisticsFileFor(folder, std::chrono::system_clock::now());
+    if (!ExportData(file.string())) return {};
+    engine::log::Info("战斗统计已导出：" + file.string());
+    return file.string();
+}
+
+bool DamageSystem::ExportData(const std::string& file) {
+    return WriteStatisticsWorkbook(file, stats_, damageFor_player_, damageFor_enemy_);
 }
 
 float DamageSystem::CalculateDamage(int skillID, const CharactorProp& prop, float /*DamageRate*/) {

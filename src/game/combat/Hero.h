@@ -4,7 +4,8 @@
 
 namespace tarnwick {
 
-// The record the web-request check sends: an ID it can only read and a name it can only write.
+// The record the web-request check sends: the check reads the ID the service answers with and
+// writes the name it sends.
 class Hero {
   public:
     Hero() = default;
@@ -12,6 +13,7 @@ class Hero {
 
     int Id() const { return id_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Name() const { return name_; }
 
   private:
     int id_ = 0;

@@ -13,6 +13,10 @@
 #include "game/gear/ItemSystem.h"
 #include "game/gear/PotionSystem.h"
 #include "game/gear/UpgradeSystem.h"
+#include "game/platform/AdvertSystem.h"
+#include "game/platform/LocalAdvertService.h"
+#include "game/platform/LocalLoginService.h"
+#include "game/platform/SettingsModel.h"
 #include "game/player/PlayerModel.h"
 #include "game/player/PlayerSaveModel.h"
 #include "game/player/ProfessionalSystem.h"
@@ -65,6 +69,13 @@ void Tarnwick::Init() {
     RegisterModel<IPlayerSaveModel>(std::make_unique<PlayerSaveModel>());
     RegisterModel<IPlayerModel>(std::make_unique<PlayerModel>());
     RegisterModel<IDataModel>(std::make_unique<DataModel>());
+    // The platform services and their settings come after the fixed list, so the handlers of the
+    // listed systems keep their order. A platform build registers its own services over the
+    // local stand-ins.
+    RegisterSystem<ILoginService>(std::make_unique<LocalLoginService>());
+    RegisterSystem<IAdvertService>(std::make_unique<LocalAdvertService>());
+    RegisterSystem<IAdvertSystem>(std::make_unique<AdvertSystem>());
+    RegisterModel<ISettingsModel>(std::make_unique<SettingsModel>());
 }
 
 }  // namespace tarnwick

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/combat/FighterTemplates.h"
+#include "game/platform/PlatformNodes.h"
 #include "game/run/RunSceneNodes.h"
 #include "game/scene/LoadingScreen.h"
 #include "game/scene/SkillPanelsScene.h"
@@ -97,6 +98,7 @@ void BuildGameScene(engine::Engine& engine) {
     loadingCanvas->EnsureRect();
     loadingCanvas->AddComponent<engine::ui::Canvas>()->sortingOrder = 100;
     BuildLoadingScreen(*Stretched(*loadingCanvas, "Loading"));
+    BuildPlatformNodes(engine);
 }
 
 }  // namespace tarnwick

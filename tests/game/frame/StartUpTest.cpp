@@ -27,6 +27,10 @@
 #include "game/run/CreatEnemySystem.h"
 #include "game/run/EnemyPropSystem.h"
 #include "game/run/EnemySystem.h"
+#include "game/platform/AdvertSystem.h"
+#include "game/platform/LocalAdvertService.h"
+#include "game/platform/LocalLoginService.h"
+#include "game/platform/SettingsModel.h"
 #include "game/run/EnemyUpgradeSystem.h"
 #include "game/run/GameContinueSystem.h"
 #include "game/run/GameEventSystem.h"
@@ -65,8 +69,10 @@ TEST_F(StartUpTest, RegistersTheSystemsThenTheModelsInTheirFixedOrder) {
                      StatSystem, EnemySystem, BattleSystem, CreatEnemySystem, UISystem, ItemSystem,
                      LevelSystem, ColorTool, ProfessionalSystem, HardLevelSystem, EquipmentSystem,
                      EquipmentFunctionSystem, UseSkillSystem, PotionSystem, ProcessSystem, GameContinueSystem,
-                     UpgradeSystem, EnemyUpgradeSystem, DamageSystem, SkillWindowSystem>()));
-    EXPECT_EQ(models, (Names<PlayerSaveModel, PlayerModel, DataModel>()));
+                     UpgradeSystem, EnemyUpgradeSystem, DamageSystem, SkillWindowSystem,
+                     // the platform services, after the fixed list
+                     LocalLoginService, LocalAdvertService, AdvertSystem>()));
+    EXPECT_EQ(models, (Names<PlayerSaveModel, PlayerModel, DataModel, SettingsModel>()));
     EXPECT_TRUE(c.Initialized());
 }
 
