@@ -213,7 +213,7 @@ void BuildSettings(Node& game) {
 
 void BuildBattleData(Node& game) {
     Node* panel = Frame(game, "BattleDataPanel", {1140, 940}, "ui/stats_panel", "战斗统计", kGold);
-    Node* view = Place(*panel, "List", {0, -40}, {1000, 720});
+    Node* view = Place(*panel, "List", {0, -10}, {1000, 680});
     Picture(*view, "ui/stats_list_back", true);
     view->AddComponent<engine::ui::RectMask>();
     auto* list = view->AddComponent<engine::ui::ScrollList>();
@@ -221,10 +221,12 @@ void BuildBattleData(Node& game) {
     list->paddingStart = 10;
     list->paddingEnd = 10;
     PictureButton(*panel, "CloseButton", {520, 420}, {84, 84}, "ui/skill_button_close");
-    // The statistics export of the balancing tools is wired by its own issue.
-    PictureButton(*panel, "ExportButton", {-400, 400}, {220, 80}, "ui/skill_button_orange", "导出数据")
-        ->GetNode()
-        .SetActive(false);
+    // The balancing workbook of the battles so far.
+    engine::ui::Button* exportButton =
+        PictureButton(*panel, "ExportButton", {-390, -398}, {240, 76}, "ui/skill_button_orange");
+    Label(*Place(exportButton->GetNode(), "Text", {0, 0}, {240, 76}), "导出数据", 34, Color::White())->bold =
+        true;
+    Label(*Place(*panel, "ExportResult", {130, -398}, {760, 60}), "", 30, kParchment, TextAnchor::MiddleLeft);
     panel->SetActive(false);
     auto* data = panel->AddComponent<BattleDataPanel>();
     data->list = list;

@@ -70,6 +70,9 @@ void BattleDataPanel::Init() {
     if (list) list->SetSource(this);
     if (auto* b = CloseButton ? CloseButton->GetComponent<engine::ui::Button>() : nullptr)
         b->onClick.AddListener([this] { GetNode().SetActive(false); });
+    if (!ExportButton) ExportButton = self.Find("ExportButton");
+    if (auto* b = ExportButton ? ExportButton->GetComponent<engine::ui::Button>() : nullptr)
+        b->onClick.AddListener([this] { Export(); });
     RegisterEvent<OpenBattleDataPanel>([this](OpenBattleDataPanel) {
         GetNode().SetAsLastSibling();
         GetNode().SetActive(true);
@@ -77,7 +80,16 @@ void BattleDataPanel::Init() {
 }
 
 void BattleDataPanel::OnEnable() {
-    if (init_) Rebuild();
+    if (!init_) return;
+    SetLabel(GetNode(), "ExportResult", "", scene::kParchment);
+    Rebuild();
+}
+
+void BattleDataPanel::Export() {
+    auto* damage = GetSystem<IDamageSystem>();
+    const std::string path = damage ? damage->ExportData() : std::string();
+    const std::string name = path.substr(path.find_last_of("/\\") + 1);
+    SetLabel(GetNode(), "ExportResult", path.empty() ? "导出失败" : "已导出：" + name, scene::kParchment);
 }
 
 std::vector<BattleData> BattleDataPanel::Section(const DamageTotals& totals) {

@@ -33,6 +33,8 @@ class BattleDataPanel : public IControllerExtension, public engine::ui::IScrollL
     };
 
     engine::Node* CloseButton = nullptr;
+    // Writes the balancing workbook; "ExportResult" says where, or that it failed.
+    engine::Node* ExportButton = nullptr;
     engine::ui::ScrollList* list = nullptr;
     std::vector<Cell> cells;
 
@@ -42,6 +44,8 @@ class BattleDataPanel : public IControllerExtension, public engine::ui::IScrollL
     void Rebuild();
     // One section's rows, largest first, with their bars.
     static std::vector<BattleData> Section(const DamageTotals& totals);
+
+    void Export();
 
     void OnEnable() override;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,30 @@ TEST_F(BattleDataPanelTest, RowsShowTheDamageSystemsTotalsEachTimeItIsShown) {
     EXPECT_EQ(panel->cells[2].data.damage, 40);
     EXPECT_FLOAT_EQ(panel->cells[2].data.damageLength, BattleDataPanel::kBarLength)
         << "the only row of its section";
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+TEST_F(BattleDataPanelTest, ExportButtonWritesTheWorkbookAndSaysWhere) {
+    Send(OpenBattleDataPanel{});
+    Frames(2);
+    ASSERT_TRUE(Tap("BattleDataPanel/ExportButton"));
+    const std::string said = TextAt("BattleDataPanel/ExportResult");
+    ASSERT_EQ(said.rfind("已导出：", 0), 0u) << said;
+    const std::string name = said.substr(std::string("已导出：").size());
+    bool found = false;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(DataDir()))
+        found = found || f.path().filename() == name;
+    EXPECT_TRUE(found) << name;
+    // Shown again, the panel forgets the last export's line.
+    ASSERT_TRUE(Tap("BattleDataPanel/CloseButton"));
+    Send(OpenBattleDataPanel{});
+    Frames(1);
+    EXPECT_EQ(TextAt("BattleDataPanel/ExportResult"), "");
 }
 
 }  // namespace
