@@ -11,8 +11,6 @@ class IPotionSystem : public kit::ISystem {
 
     // The run's potion (0: none); set by the player fighter at run start and on continue.
     kit::ObservableValue<int> potionID{0};
-    // Drinks the run's potion: its effect, and the potion is gone.
-    virtual void UsePotion() {}
 };
 
 }  // namespace tarnwick

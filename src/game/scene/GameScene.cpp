@@ -12,6 +12,7 @@
 #include "game/ui/Background.h"
 #include "game/scene/InterfaceScene.h"
 #include "game/scene/LoadingScreen.h"
+#include "game/scene/RunPanelsScene.h"
 #include "game/scene/SkillPanelsScene.h"
 
 namespace tarnwick {
@@ -101,8 +102,10 @@ void BuildGameScene(engine::Engine& engine) {
     if (engine::Node* ground = engine.FindWithTag("GroundLevel"); ground && !ground->FindChild("Player"))
         CreatePlayerNode(*ground);
     BuildWorldArt(engine);
+    // The interface root's top bar first: the run panels put their counters and pause button on it.
     if (engine::Node* game = engine.Find("Canvas/Game")) BuildSkillPanels(*game);
     BuildInterface(*canvas);
+    if (engine::Node* game = engine.Find("Canvas/Game")) BuildRunPanels(*game);
 
     engine::Node* loadingCanvas = engine.CreateNode("LoadingCanvas");
     loadingCanvas->EnsureRect();

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/ui/EnemyUpgradePanel.h"
 #include "game/ui/LaterPanels.h"
+#include "game/ui/SmallBehaviours.h"
 #include "game/ui/MainUI.h"
 
 namespace tarnwick {
@@ -121,6 +122,7 @@ void BuildHome(engine::Node& home) {
         if (GameStartButtom* b = starter.Get()) b->GameStartNow();
     });
     engine::Node* resume = Button(*image, "Button (1)", {0, -240}, {460, 120}, "ui/skill_button_orange", "继续游戏", 48);
+    resume->AddComponent<Test_ContinueButton>();
     engine::Weak<GameStartButtom> continuer(resume->AddComponent<GameStartButtom>());
     resume->GetComponent<engine::ui::Button>()->onClick.AddListener([continuer] {
         if (GameStartButtom* b = continuer.Get()) b->GameContinue();
@@ -133,14 +135,25 @@ void BuildHome(engine::Node& home) {
     Button(*Stretch(*dlc, "Image"), "Button (2)", {-520, -420}, {300, 110}, "ui/home_button", "装备", 44);
     dlc->SetActive(false);
 
+    // The sound switch, so a profile with sound off is silent from the home screen on.
+    engine::Node* sound = Place(home, "Sound", {860, 440}, {120, 120});
+    Picture(*sound, "ui/sound_on", true);
+    sound->AddComponent<engine::ui::Button>();
+    sound->AddComponent<Test_ChangeSound>();
+
     LaterPanel<EquipPanel>(home, "EquipPanel", true)->CreateChild("Character")->AddComponent<EquipmentPerformance>();
     LaterPanel<EquipmentShopPanel>(home, "EquipmentShopPanel", true);
 }
 
 // The run's top bar starts above the screen; the root slides it in when a run starts.
 void BuildTopBar(engine::Node& game) {
-    engine::Node* top = Place(game, "Top Panel", {0, 400}, {1920, 150}, {0.5f, 1});
-    top->EnsureRect().pivot = {0.5f, 1};
+    engine::Node* top = game.CreateChild("Top Panel");
+    auto& r = top->EnsureRect();
+    r.anchorMin = {0, 1};
+    r.anchorMax = {1, 1};
+    r.pivot = {0.5f, 1};
+    r.sizeDelta = {0, 150};
+    r.anchoredPosition = {0, 400};
     // Behind every panel of the run.
     top->SetSiblingIndex(0);
     Picture(*top, "ui/topbar_back");

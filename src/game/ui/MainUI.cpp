@@ -27,7 +27,13 @@
 #include "game/run/ILevelSystem.h"
 #include "game/run/IProcessSystem.h"
 #include "game/skills/SkillPanels.h"
+#include "game/ui/BattleDataPanel.h"
+#include "game/ui/EndPanel.h"
 #include "game/ui/EnemyUpgradePanel.h"
+#include "game/ui/LosePanel.h"
+#include "game/ui/PropPanel.h"
+#include "game/ui/SettingPanel.h"
+#include "game/ui/WinPanel.h"
 #include "game/ui/LaterPanels.h"
 
 namespace tarnwick {
@@ -82,15 +88,26 @@ void MainUI::Start() {
     InitPanels();
     WireButtons();
     RegisterEvents();
-    if (dataModel_ && dataModel_->Loaded()) {
-        hardLevelData_ = dataModel_->hardLevelData();
-        levelData_ = dataModel_->levelData();
-    }
+    if (dataModel_ && dataModel_->Loaded()) OnDataReady();
     auto& prefs = engine::KeyValueStore::Instance();
     if (prefs.GetInt("oldPlayer", 0) == 0) {
         SendEvent(OldPlayerLogin{});
         prefs.SetInt("oldPlayer", 1);
     }
+}
+
+void MainUI::OnDataReady() {
+    if (dataModel_) {
+        hardLevelData_ = dataModel_->hardLevelData();
+        levelData_ = dataModel_->levelData();
+    }
+    if (dataReady_) return;
+    dataReady_ = true;
+    InitOn<PropPanel>(propPanel);
+    InitOn<class EnemyUpgradePanel>(EnemyUpgradePanel);
+    InitOn<UpgradeWindow>(upgradeWindow);
+    InitOn<UpgradeWindow2>(upgradeWindow2);
+    InitOn<UpgradeWindow3>(upgradeWindow3);
 }
 
 void MainUI::FindNodes() {
@@ -128,8 +145,12 @@ void MainUI::FindNodes() {
 
 void MainUI::InitPanels() {
     InitOn<EquipmentShopPanel>(equipmentShopPanel);
+    InitOn<WinPanel>(endPanel);
     InitOn<CardWindow>(cardPanel);
     InitOn<RestWindow>(restWindow);
+    InitOn<EndPanel>(winPanel);
+    InitOn<LosePanel>(losePanel);
+    InitOn<class BattleDataPanel>(BattleDataPanel);
     InitOn<BossAwardPanel>(bossAwardPanel);
     if (equipmentPanel)
         if (engine::Node* character = equipmentPanel->FindChild("Character"))
@@ -178,16 +199,7 @@ void MainUI::WireButtons() {
 
 void MainUI::RegisterEvents() {
     engine::Node& self = GetNode();
-    RegisterEvent<DataAlready>([this](DataAlready) {
-        if (dataModel_) {
-            hardLevelData_ = dataModel_->hardLevelData();
-            levelData_ = dataModel_->levelData();
-        }
-        InitOn<class EnemyUpgradePanel>(EnemyUpgradePanel);
-        InitOn<UpgradeWindow>(upgradeWindow);
-        InitOn<UpgradeWindow2>(upgradeWindow2);
-        InitOn<UpgradeWindow3>(upgradeWindow3);
-    }).UnRegisterWhenDestroyed(self);
+    RegisterEvent<DataAlready>([this](DataAlready) { OnDataReady(); }).UnRegisterWhenDestroyed(self);
     RegisterEvent<GameStartEvent>([this](GameStartEvent e) {
         OnGameStart(e.gameType, e.isContinue);
     }).UnRegisterWhenDestroyed(self);
@@ -211,6 +223,7 @@ void MainUI::RegisterEvents() {
     }).UnRegisterWhenDestroyed(self);
     RegisterEvent<OpenSettingPanelEvent>([this](OpenSettingPanelEvent) {
         OpenPopup(settingPanel.Get());
+        InitOn<SettingPanel>(settingPanel);
     }).UnRegisterWhenDestroyed(self);
     RegisterEvent<GetBanana>([this](GetBanana) { SetActive(BananaButton, true); }).UnRegisterWhenDestroyed(self);
     RegisterEvent<BananaCount>([this](BananaCount e) {

@@ -58,6 +58,8 @@ class MainUI : public IControllerExtension {
     void InitPanels();
     void WireButtons();
     void RegisterEvents();
+    // The panels set up once the tables are in; at start when they already are.
+    void OnDataReady();
     void BackToHome();
     void OpenPopup(engine::Node* n);
     void ClosePopup(engine::Node* n);
@@ -74,6 +76,7 @@ class MainUI : public IControllerExtension {
     IDataModel* dataModel_ = nullptr;
     const HardLevelData* hardLevelData_ = nullptr;
     const LevelData* levelData_ = nullptr;
+    bool dataReady_ = false;
 };
 
 }  // namespace tarnwick

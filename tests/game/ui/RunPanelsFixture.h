@@ -65,14 +65,12 @@ class RunPanelsTest : public RunTest {
     void BuildPanels() {
         game = Scene().Find("Canvas/Game");
         ASSERT_NE(game, nullptr);
-        BuildRunPanels(*game);
-        Frames(1);
-        // The root's one-time initialisations, in its order.
-        Component<WinPanel>("EndGame")->Init();
-        Component<EndPanel>("WinGame")->Init();
-        Component<LosePanel>("LoseGame")->Init();
-        Component<BattleDataPanel>("BattleDataPanel")->Init();
-        Component<PropPanel>("MovePanel/PropPanel")->Init();
+        // The scene has built the panels and the interface root sets them up when it starts.
+        Frames(2);
+        // As in a run: the home screen has slid away and the run's layer takes the presses.
+        if (engine::Node* home = Scene().Find("Canvas/Home")) home->SetActive(false);
+        // The top bar as a run shows it.
+        if (engine::Node* top = game->FindChild("Top Panel")) top->EnsureRect().anchoredPosition.y = 0;
     }
     virtual Tables Replacements() { return {}; }
 

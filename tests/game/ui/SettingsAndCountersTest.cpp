@@ -22,14 +22,6 @@ using testing::RunPanelsTest;
 
 class SettingsTest : public RunPanelsTest {
   protected:
-    void SetUp() override {
-        RunPanelsTest::SetUp();
-        // The interface root's part: the pop-up opens, then initialises.
-        keep_.push_back(C().RegisterEvent<OpenSettingPanelEvent>([this](OpenSettingPanelEvent) {
-            At("SettingPanel")->GetComponent<Popup>()->Open(false);
-            Component<SettingPanel>("SettingPanel")->Init();
-        }));
-    }
     void TearDown() override {
         engine::audio::Shutdown();
         RunPanelsTest::TearDown();
@@ -79,7 +71,8 @@ TEST_F(SettingsTest, LeavingFromSettingsSendsNoGameEndAndTheRunStaysContinuable)
     keep_.push_back(C().RegisterEvent<BackToHomeEvent>([&](BackToHomeEvent) { order.push_back("Home"); }));
     ASSERT_TRUE(Tap("SettingPanel/Button/Orange"));
     EXPECT_EQ(order, (std::vector<std::string>{"Reset", "ResetItem", "Home"}));
-    EXPECT_FLOAT_EQ(Scene().TimeScale(), 2.5f);
+    // Back home the interface root sets the speed, and so the time scale, back to 1.
+    EXPECT_FLOAT_EQ(Scene().TimeScale(), 1);
     std::ifstream in(DataDir() / "SaveDataInGame");
     const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_NE(file.find("\"hasInGameFile\": true"), std::string::npos) << file;
