@@ -22,6 +22,7 @@
 #include "game/run/ICreatEnemySystem.h"
 #include "game/run/IEnemySystem.h"
 #include "game/run/IProcessSystem.h"
+#include "game/ui/MainUI.h"
 
 namespace tarnwick::app {
 
@@ -89,6 +90,9 @@ void BattlePreview::Begin() {
     enemyType_ = level->Type.front();
     grade_ = level->Grade.front();
 
+    // The lab's battle is the run's whole first step: the interface root asks for no other.
+    if (engine::Node* canvas = engine::Engine::Current() ? engine::Engine::Current()->Find("Canvas") : nullptr)
+        if (auto* ui = canvas->GetComponent<MainUI>()) ui->sendFirstStep = false;
     // The listed skills take the bar from whatever the run started with.
     if (!skills_.empty()) model->ResetSkill();
     for (const auto& [id, skillLevel] : skills_) {

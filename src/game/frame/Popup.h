@@ -32,6 +32,8 @@ class Popup : public IControllerExtension {
     void Close();
 
     engine::Animator* GetAnimator();
+    // Between Close and the deactivation it leads to; the panel's buttons ignore presses then.
+    bool IsClosing() const { return closing_; }
 
     void Awake() override;
     void OnEnable() override;

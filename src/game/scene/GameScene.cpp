@@ -9,7 +9,10 @@
 #include "game/combat/FighterTemplates.h"
 #include "game/platform/PlatformNodes.h"
 #include "game/run/RunSceneNodes.h"
+#include "game/ui/Background.h"
+#include "game/scene/InterfaceScene.h"
 #include "game/scene/LoadingScreen.h"
+#include "game/scene/RunPanelsScene.h"
 #include "game/scene/SkillPanelsScene.h"
 
 namespace tarnwick {
@@ -50,13 +53,20 @@ void BuildWorldArt(engine::Engine& engine) {
     const float line = ground->LocalPosition().y;
     engine::Node* backdrop = game->CreateChild("Backdrop");
     backdrop->SetAsLastSibling();
-    WorldSprite(engine, *backdrop, "sky", "world/backdrop_normal_sky", {0, line + 2.88f}, -40);
-    WorldSprite(engine, *backdrop, "far", "world/backdrop_normal_far", {0, line + 2.88f}, -30);
-    WorldSprite(engine, *backdrop, "mid", "world/backdrop_normal_mid", {0, line + 2.88f}, -20);
-    WorldSprite(engine, *backdrop, "near", "world/backdrop_normal_near", {0, line + 2.88f}, -10);
-    WorldSprite(engine, *backdrop, "ground", "world/ground_normal", {0, line - 1.2f}, -5);
+    // "Back 3" drifts on its own and takes the game type's colours; "Back 2" to "Back 0" move with
+    // the walk. The near trees and the second ground strip share the ground's motion.
+    WorldSprite(engine, *backdrop, "Back 3", "world/backdrop_normal_sky", {0, line + 2.88f}, -40);
+    WorldSprite(engine, *backdrop, "Back 2", "world/backdrop_normal_far", {0, line + 2.88f}, -30);
+    WorldSprite(engine, *backdrop, "Back 1", "world/backdrop_normal_mid", {0, line + 2.88f}, -20);
+    engine::Node* near = WorldSprite(engine, *backdrop, "near", "world/backdrop_normal_near", {0, line + 2.88f}, -10);
+    WorldSprite(engine, *backdrop, "Back 0", "world/ground_normal", {0, line - 1.2f}, -5);
     // A second strip behind the first fills the screen below it on tall windows.
-    WorldSprite(engine, *backdrop, "ground below", "world/ground_normal", {0, line - 2.2f}, -6);
+    engine::Node* below = WorldSprite(engine, *backdrop, "ground below", "world/ground_normal", {0, line - 2.2f}, -6);
+    auto* scroller = backdrop->AddComponent<Background>();
+    scroller->FindLayers();
+    for (engine::Node* n : {near, below})
+        if (auto* r = n->GetComponent<engine::render::SpriteRenderer>())
+            r->material = scroller->ground;
     if (engine::Node* bonfire = ground->FindChild("bonfire"))
         WorldSprite(engine, *bonfire, "sprite", "world/bonfire_lit", {0, 0.7f}, -1);
     if (engine::Node* statue = ground->FindChild("statue"))
@@ -92,7 +102,10 @@ void BuildGameScene(engine::Engine& engine) {
     if (engine::Node* ground = engine.FindWithTag("GroundLevel"); ground && !ground->FindChild("Player"))
         CreatePlayerNode(*ground);
     BuildWorldArt(engine);
+    // The interface root's top bar first: the run panels put their counters and pause button on it.
     if (engine::Node* game = engine.Find("Canvas/Game")) BuildSkillPanels(*game);
+    BuildInterface(*canvas);
+    if (engine::Node* game = engine.Find("Canvas/Game")) BuildRunPanels(*game);
 
     engine::Node* loadingCanvas = engine.CreateNode("LoadingCanvas");
     loadingCanvas->EnsureRect();

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/frame/Popup.h"
+#include "game/scene/SceneKit.h"
 #include "game/skills/SkillPanels.h"
 #include "game/skills/SkillWindow.h"
 
@@ -24,57 +25,17 @@ using engine::Color;
 using engine::Vec2;
 using engine::ui::TextAnchor;
 
-constexpr Color kParchment{0.98f, 0.93f, 0.8f, 1};
-constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
-constexpr Color kGold{0.98f, 0.82f, 0.36f, 1};
+using scene::kGold;
+using scene::kInk;
+using scene::kParchment;
+using scene::Label;
+using scene::Picture;
+using scene::PictureButton;
+using scene::Place;
 constexpr Color kMana{0.45f, 0.72f, 1, 1};
 constexpr Color kBlood{1, 0.45f, 0.4f, 1};
 constexpr Color kCoin{1, 0.86f, 0.3f, 1};
 constexpr float kOfferX[3] = {-520, -200, 120};
-
-engine::Node* Place(engine::Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
-    engine::Node* n = parent.CreateChild(name);
-    auto& r = n->EnsureRect();
-    r.anchoredPosition = pos;
-    r.sizeDelta = size;
-    return n;
-}
-
-// The picture arrives from the catalogue a few frames later.
-engine::ui::Image* Picture(engine::Node& n, const std::string& address, bool takesHits = false) {
-    auto* img = n.AddComponent<engine::ui::Image>();
-    img->raycastTarget = takesHits;
-    if (engine::Engine* engine = n.GetEngine()) {
-        engine::Weak<engine::Component> alive(img);
-        engine->Assets().Load<engine::render::Sprite>(
-            address, [alive, img](std::shared_ptr<engine::render::Sprite> s) {
-                if (alive && s) img->sprite = std::move(s);
-            });
-    }
-    return img;
-}
-
-engine::ui::Text* Label(engine::Node& n, std::string text, float size, Color color,
-                        TextAnchor align = TextAnchor::MiddleCenter) {
-    auto* t = n.AddComponent<engine::ui::Text>();
-    t->SetText(std::move(text));
-    t->fontSize = size;
-    t->color = color;
-    t->alignment = align;
-    return t;
-}
-
-engine::ui::Button* PictureButton(engine::Node& parent, const std::string& name, Vec2 pos, Vec2 size,
-                                  const std::string& address, const std::string& caption = {}) {
-    engine::Node* n = Place(parent, name, pos, size);
-    Picture(*n, address, true);
-    auto* b = n->AddComponent<engine::ui::Button>();
-    if (!caption.empty()) {
-        engine::Node* c = Place(*n, "Text", {0, 0}, size);
-        Label(*c, caption, 42, Color::White())->bold = true;
-    }
-    return b;
-}
 
 // One slot of the bar. Children, back to front: the press button, the icon, the cool-down sweep,
 // the not-enough-mana veil, the texts, and the forget button on top.
@@ -241,14 +202,10 @@ void BuildCheatPanel(engine::Node& game) {
 
 void BuildSkillPanels(engine::Node& game) {
     BuildSkillBar(game);
-    ChooseSkillPanel* offer = BuildOfferPanel(game);
-    ForgetSkillWindow* forget = BuildForgetWindow(game);
-    SkillDesPanel* description = BuildDescriptionPanel(game);
+    BuildOfferPanel(game);
+    BuildForgetWindow(game);
+    BuildDescriptionPanel(game);
     BuildCheatPanel(game);
-    auto* opener = game.AddComponent<SkillPanelOpener>();
-    opener->chooseSkillPanel = offer;
-    opener->forgetSkillWindow = forget;
-    opener->skillDesPanel = description;
 }
 
 }  // namespace tarnwick

@@ -383,49 +383,4 @@ void Test_GetSkill::EnterItem(const std::string& text) {
     if (auto* p = GetModel<IPlayerModel>(); p && ParseInt(text, id)) p->AddItem(id);
 }
 
-// ---- SkillPanelOpener ----
-
-void SkillPanelOpener::Start() {
-    engine::Node& self = GetNode();
-    RegisterEvent<GameStartEvent>([this](GameStartEvent) {
-        if (auto* p = chooseSkillPanel.Get()) p->Init();
-    }).UnRegisterWhenDestroyed(self);
-    RegisterEvent<ChooseSkillEvent>([this](ChooseSkillEvent e) {
-        ChooseSkillPanel* p = chooseSkillPanel.Get();
-        if (!p) return;
-        p->SetSkill(e.skill_willGet);
-        auto* player = GetModel<IPlayerModel>();
-        if (player && player->InGame.Value()) p->GetNode().SetActive(true);
-    }).UnRegisterWhenDestroyed(self);
-    RegisterEvent<OpenForgetWindowEvent>([this](OpenForgetWindowEvent e) {
-        ForgetSkillWindow* w = forgetSkillWindow.Get();
-        if (!w) return;
-        if (auto* popup = w->GetNode().GetComponent<Popup>())
-            popup->Open(true);
-        else
-            w->GetNode().SetActive(true);
-        w->setPos = e.pos;
-        w->oldSkillID = e.skillID;
-        w->eatSkill = e.eatSkill;
-        auto* player = GetModel<IPlayerModel>();
-        auto* data = GetModel<IDataModel>();
-        std::string name;
-        if (player && data && data->skillData() && e.pos >= 0 &&
-            e.pos < static_cast<int>(player->skillList.size()))
-            if (const auto* row = data->skillData()->GetValue(
-                    player->skillList[static_cast<std::size_t>(e.pos)]["skillID"]))
-                name = row->Name_Chinese;
-        if (auto* t = TextAt(w->GetNode(), "Text/Text")) t->SetText("即将遗忘掉 " + name);
-    }).UnRegisterWhenDestroyed(self);
-    RegisterEvent<WillChangeSomeSkillEvent>([this](WillChangeSomeSkillEvent e) {
-        if (auto* w = forgetSkillWindow.Get()) w->setSkillID = e.getSkillID;
-    }).UnRegisterWhenDestroyed(self);
-    RegisterEvent<OpenSkillDesPanel>([this](OpenSkillDesPanel e) {
-        if (auto* p = skillDesPanel.Get()) p->Init(e.skillID);
-    }).UnRegisterWhenDestroyed(self);
-    RegisterEvent<BackToHomeEvent>([this](BackToHomeEvent) {
-        if (auto* p = chooseSkillPanel.Get()) p->GetNode().SetActive(false);
-    }).UnRegisterWhenDestroyed(self);
-}
-
 }  // namespace tarnwick

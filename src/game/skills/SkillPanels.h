@@ -119,13 +119,4 @@ class Test_GetSkill : public IControllerExtension {
     void EnterItem(const std::string& text);
 };
 
-// Opens the skill panels on their events until the interface root takes this over.
-class SkillPanelOpener : public IControllerExtension {
-  public:
-    engine::Weak<ChooseSkillPanel> chooseSkillPanel;
-    engine::Weak<ForgetSkillWindow> forgetSkillWindow;
-    engine::Weak<SkillDesPanel> skillDesPanel;
-    void Start() override;
-};
-
 }  // namespace tarnwick

@@ -14,6 +14,7 @@
 #include "game/frame/CombatEvents.h"
 #include "game/frame/RunEvents.h"
 #include "game/frame/SkillEvents.h"
+#include "game/frame/TextFormat.h"
 #include "game/player/IPlayerModel.h"
 #include "game/run/RunCalls.h"
 #include "game/skills/SkillTemplates.h"
@@ -33,25 +34,6 @@ std::string Num(float v) {
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
-
-// Fills {0} to {n-1}; any other placeholder stays as written.
-std::string Fill(const std::string& text, const std::vector<std::string>& args) {
-    std::string out;
-    out.reserve(text.size() + 64);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '0' &&
-            text[i + 1] <= '9') {
-            const std::size_t k = static_cast<std::size_t>(text[i + 1] - '0');
-            if (k < args.size()) {
-                out += args[k];
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
 }
 
 int Skill21Bonus(int level) {
@@ -212,7 +194,7 @@ std::string SkillSystem::SkillDes(int skillID, bool inGame) const {
                 growth += "+<color=#FF8C00>" + Num(ad) + "%攻击力</color>";
             args.push_back(Num(figure) + "<color=#708090>(" + growth + ")</color>");
         }
-        text = Fill(row->Description_Chinese, args);
+        text = FillFormat(row->Description_Chinese, args);
     }
     text += level >= 3 ? "\n\n<color=#708090>  <color=yellow>lv.3 " : "\n\n<color=#708090>  lv.3 ";
     text += row->up_1;

@@ -34,6 +34,8 @@ class PopupTest : public GameTest {
         Boot();
         ui_ = Tarnwick::Interface().GetSystem<IUISystem>();
         game_ = Scene().Find("Canvas/Game");
+        // As in a run: the home screen has slid away and the run's layer takes the presses.
+        if (engine::Node* home = Scene().Find("Canvas/Home")) home->SetActive(false);
         ASSERT_TRUE(ui_ && game_);
     }
     Popup* MakePopup(const std::string& name) {

@@ -106,6 +106,8 @@ TEST_F(AdvertTest, AnAdvertClosedEarlyPaysNothing) {
 
 // A press behind the advert reaches nothing: the advert covers the whole screen.
 TEST_F(AdvertTest, TheAdvertTakesThePressesMeantForWhatLiesBelow) {
+    // As in a run: the home screen has slid away and the run's layer takes the presses.
+    Scene().Find("Canvas/Home")->SetActive(false);
     engine::Node* below = Scene().Find("Canvas/Game")->CreateChild("Below");
     below->EnsureRect().sizeDelta = {400, 400};
     below->AddComponent<engine::ui::Image>();

@@ -40,6 +40,8 @@ class SkillBarTest : public GameTest {
         auto ready = std::make_shared<bool>(false);
         keep_.push_back(c.RegisterEvent<SkillLoadReady>([ready](SkillLoadReady) { *ready = true; }));
         ASSERT_TRUE(FramesUntil([&] { return *ready && model->Player.Get(); }));
+        // As in a run: the home screen has slid away and the run's layer takes the presses.
+        if (engine::Node* home = Scene().Find("Canvas/Home")) home->SetActive(false);
         bar = Scene().Find("Canvas/Game/SkillWindow")->GetComponent<SkillWindow>();
         ASSERT_NE(bar, nullptr);
         model->InGame = true;

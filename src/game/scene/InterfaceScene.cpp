@@ -1,0 +1,202 @@
+#include "game/scene/InterfaceScene.h"
+
+#include <string>
+
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/frame/GameStartButtom.h"
+#include "game/frame/Popup.h"
+#include "engine/ui/Canvas.h"
+#include "game/ui/EnemyUpgradePanel.h"
+#include "game/ui/LaterPanels.h"
+#include "game/ui/SmallBehaviours.h"
+#include "game/ui/MainUI.h"
+
+namespace tarnwick {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr Color kParchment{0.98f, 0.93f, 0.8f, 1};
+constexpr float kDimmed = 100.f / 255.f;
+
+engine::Node* Place(engine::Node& parent, const std::string& name, Vec2 pos, Vec2 size,
+                    Vec2 anchor = {0.5f, 0.5f}) {
+    engine::Node* n = parent.CreateChild(name);
+    auto& r = n->EnsureRect();
+    r.anchorMin = r.anchorMax = anchor;
+    r.anchoredPosition = pos;
+    r.sizeDelta = size;
+    return n;
+}
+
+engine::Node* Stretch(engine::Node& parent, const std::string& name) {
+    engine::Node* n = parent.CreateChild(name);
+    auto& r = n->EnsureRect();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.sizeDelta = {0, 0};
+    return n;
+}
+
+engine::ui::Image* Picture(engine::Node& n, const std::string& address, bool takesHits = false) {
+    auto* img = n.AddComponent<engine::ui::Image>();
+    img->raycastTarget = takesHits;
+    if (engine::Engine* engine = n.GetEngine()) {
+        engine::Weak<engine::Component> alive(img);
+        engine->Assets().Load<engine::render::Sprite>(
+            address, [alive, img](std::shared_ptr<engine::render::Sprite> s) {
+                if (alive && s) img->sprite = std::move(s);
+            });
+    }
+    return img;
+}
+
+engine::ui::Text* Label(engine::Node& n, const std::string& text, float size, Color color = kParchment) {
+    auto* t = n.AddComponent<engine::ui::Text>();
+    t->SetText(text);
+    t->fontSize = size;
+    t->color = color;
+    t->alignment = engine::ui::TextAnchor::MiddleCenter;
+    return t;
+}
+
+engine::Node* Button(engine::Node& parent, const std::string& name, Vec2 pos, Vec2 size,
+                     const std::string& art, const std::string& caption = {}, float captionSize = 40) {
+    engine::Node* n = Place(parent, name, pos, size);
+    Picture(*n, art, true);
+    n->AddComponent<engine::ui::Button>();
+    if (!caption.empty()) Label(*Place(*n, "Text", {0, 0}, size), caption, captionSize)->bold = true;
+    return n;
+}
+
+// A panel of a later step: its node and component exist, hidden until the root opens it.
+template <class T>
+engine::Node* LaterPanel(engine::Node& parent, const std::string& name, bool popup) {
+    engine::Node* n = Place(parent, name, {0, 0}, {1200, 800});
+    n->AddComponent<T>();
+    if (popup) n->AddComponent<Popup>();
+    n->SetActive(false);
+    return n;
+}
+
+// The omen step: a title and three cards that dissolve in, each with the group's name and its text.
+void BuildOmenPanel(engine::Node& game) {
+    engine::Node* panel = Stretch(game, "EnemyUpgradePanel");
+    panel->AddComponent<engine::ui::Image>()->color = {0.05f, 0.02f, 0.06f, 0.72f};
+    panel->GetComponent<engine::ui::Image>()->raycastTarget = true;
+    Label(*Place(*panel, "Title", {0, 400}, {1200, 110}), "恶兆降临", 76, {1, 0.42f, 0.38f, 1})->bold = true;
+    Label(*Place(*panel, "Hint", {0, 320}, {1200, 60}), "选择一个恶兆，敌人将因此变强", 36, {0.95f, 0.85f, 0.8f, 1});
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* card = Place(*panel, "Image (" + std::to_string(i) + ")", {(i - 1) * 520.f, -60}, {440, 620});
+        Picture(*card, "ui/omen_card", true);
+        card->AddComponent<engine::ui::Button>();
+        card->AddComponent<Test_Dissolve>();
+        engine::Node* info = Place(*card, "Info", {0, 0}, {440, 620});
+        info->AddComponent<engine::ui::CanvasGroup>();
+        Label(*Place(*info, "Name", {0, 200}, {380, 80}), "", 46, {1, 0.86f, 0.55f, 1})->bold = true;
+        auto* des = Label(*Place(*info, "Des", {0, -60}, {360, 360}), "", 34, kParchment);
+        des->alignment = engine::ui::TextAnchor::UpperCenter;
+    }
+    panel->AddComponent<EnemyUpgradePanel>();
+    panel->SetActive(false);
+}
+
+// Home: the start and continue buttons, the locker and shop, and their pop-ups.
+void BuildHome(engine::Node& home) {
+    Picture(*Stretch(home, "Backdrop"), "ui/home_backdrop", true);
+    Picture(*Place(home, "Logo", {0, 250}, {900, 300}), "ui/logo");
+    engine::Node* games = Stretch(home, "Game");
+    engine::Node* normal = Stretch(*games, "Game_Normal");
+    engine::Node* image = Stretch(*normal, "Image");
+    engine::Node* start = Button(*image, "Button", {0, -80}, {460, 140}, "ui/skill_button_green", "开始游戏", 56);
+    engine::Weak<GameStartButtom> starter(start->AddComponent<GameStartButtom>());
+    start->GetComponent<engine::ui::Button>()->onClick.AddListener([starter] {
+        if (GameStartButtom* b = starter.Get()) b->GameStartNow();
+    });
+    engine::Node* resume = Button(*image, "Button (1)", {0, -240}, {460, 120}, "ui/skill_button_orange", "继续游戏", 48);
+    resume->AddComponent<Test_ContinueButton>();
+    engine::Weak<GameStartButtom> continuer(resume->AddComponent<GameStartButtom>());
+    resume->GetComponent<engine::ui::Button>()->onClick.AddListener([continuer] {
+        if (GameStartButtom* b = continuer.Get()) b->GameContinue();
+    });
+    Button(*image, "Button (2)", {-520, -420}, {300, 110}, "ui/home_button", "装备", 44);
+    Button(*image, "Button (3)", {520, -420}, {300, 110}, "ui/home_button", "商店", 44);
+
+    // The second game type's home card; the game-type list shows it.
+    engine::Node* dlc = Stretch(*games, "Game_DLC");
+    Button(*Stretch(*dlc, "Image"), "Button (2)", {-520, -420}, {300, 110}, "ui/home_button", "装备", 44);
+    dlc->SetActive(false);
+
+    // The sound switch, so a profile with sound off is silent from the home screen on.
+    engine::Node* sound = Place(home, "Sound", {860, 440}, {120, 120});
+    Picture(*sound, "ui/sound_on", true);
+    sound->AddComponent<engine::ui::Button>();
+    sound->AddComponent<Test_ChangeSound>();
+
+    LaterPanel<EquipPanel>(home, "EquipPanel", true)->CreateChild("Character")->AddComponent<EquipmentPerformance>();
+    LaterPanel<EquipmentShopPanel>(home, "EquipmentShopPanel", true);
+}
+
+// The run's top bar starts above the screen; the root slides it in when a run starts.
+void BuildTopBar(engine::Node& game) {
+    engine::Node* top = game.CreateChild("Top Panel");
+    auto& r = top->EnsureRect();
+    r.anchorMin = {0, 1};
+    r.anchorMax = {1, 1};
+    r.pivot = {0.5f, 1};
+    r.sizeDelta = {0, 150};
+    r.anchoredPosition = {0, 400};
+    // Behind every panel of the run.
+    top->SetSiblingIndex(0);
+    Picture(*top, "ui/topbar_back");
+    engine::Node* speed = Button(*top, "SpeedButton", {700, -75}, {150, 110}, "ui/topbar_button");
+    Label(*speed, "x2.5", 42, {1, 1, 1, kDimmed})->bold = true;
+    Button(*top, "PropButton", {530, -75}, {150, 110}, "ui/topbar_button", "属性", 40);
+    Button(*top, "BattleDataButton", {360, -75}, {150, 110}, "ui/topbar_button", "统计", 40);
+}
+
+void BuildItemButtons(engine::Node& game) {
+    engine::Node* items = Place(game, "ItemButton", {-820, 420}, {200, 360}, {0.5f, 0});
+    items->SetSiblingIndex(1);
+    engine::Node* banana = Button(*items, "BananaButton", {0, 90}, {150, 150}, "ui/item_button");
+    Picture(*Place(*banana, "Banana", {0, 0}, {110, 110}), "ui/item_banana")->color.a = kDimmed;
+    Label(*Place(*banana, "Count", {44, -50}, {80, 50}), "", 36)->bold = true;
+    banana->SetActive(false);
+    engine::Node* potion = Button(*items, "PotionButton", {0, -90}, {150, 150}, "ui/item_button");
+    Place(*potion, "Icon", {0, 0}, {110, 110})->AddComponent<engine::ui::Image>();
+    potion->SetActive(false);
+}
+
+}  // namespace
+
+void BuildInterface(engine::Node& canvas) {
+    engine::Node* game = canvas.FindChild("Game");
+    engine::Node* home = canvas.FindChild("Home");
+    if (!game || !home) return;
+    BuildTopBar(*game);
+    BuildItemButtons(*game);
+    LaterPanel<CardWindow>(*game, "CardWindow", true);
+    LaterPanel<RestWindow>(*game, "RestWindow", false);
+    LaterPanel<UpgradeWindow>(*game, "UpgradeWindow", false);
+    LaterPanel<UpgradeWindow2>(*game, "UpgradeWindow2", false);
+    LaterPanel<UpgradeWindow3>(*game, "UpgradeWindow3", false);
+    BuildOmenPanel(*game);
+    LaterPanel<ItemDesPanel>(*game, "ItemDesPanel", false);
+    engine::Node* moving = game->FindChild("MovePanel");
+    if (!moving) moving = Stretch(*game, "MovePanel");
+    LaterPanel<BossAwardPanel>(*moving, "BossAwardPanel", false);
+    BuildHome(*home);
+    // Drawn over the run's layer until a run slides it away.
+    home->SetAsLastSibling();
+    canvas.AddComponent<MainUI>();
+}
+
+}  // namespace tarnwick
