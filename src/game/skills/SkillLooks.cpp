@@ -540,6 +540,7 @@ Look LookOf(int skillID) {
         case 45:
             return Of({Pic("fx/skill_mana_rune", {1.5f, 1.5f}, Middle, kAuraOrder).Moving(Pulse, 2).Faded(0.85f)},
                       {{Burst::Mana}})
+                .OnCast();
         case 1000:
             return Of({Pic("fx/skill_rest_glow", {3.6f, 1.2f}, Ground, kGroundOrder).Moving(Ring, 1)},
                       {{Burst::Heal}});

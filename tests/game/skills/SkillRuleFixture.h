@@ -12,6 +12,7 @@
 #include "game/run/ICreatEnemySystem.h"
 #include "game/run/IEnemySystem.h"
 #include "game/skills/SkillFixture.h"
+#include "game/ui/MainUI.h"
 
 namespace tarnwick::testing {
 
@@ -22,6 +23,9 @@ class SkillRuleTest : public SkillTest {
         enemies = Tarnwick::Interface().GetSystem<IEnemySystem>();
         damage = Tarnwick::Interface().GetSystem<IDamageSystem>();
         ASSERT_TRUE(FramesUntil([&] { return enemies->GetCharacter(0) && enemies->GetCharacter(1); }));
+        // A run these tests announce stays at its start: the interface root asks for no step.
+        if (engine::Node* canvas = Scene().Find("Canvas"))
+            if (auto* ui = canvas->GetComponent<MainUI>()) ui->sendFirstStep = false;
         model->currentMP = 10000.f;
     }
 

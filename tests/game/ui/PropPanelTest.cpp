@@ -69,10 +69,11 @@ TEST_F(PropPanelTest, StatLinesForATableOfStats) {
         {"a poison interval of 0 shows 0", [](IPlayerModel& m) { m.PosionTime = 0.f; }, 17,
          "毒性伤害 0<color=#FF3366>(-0.1)</color>%/s"},
         {"burning per second", [](IPlayerModel&) {}, 18, "燃烧伤害 15/s"},
-        {"a burning interval of 0 shows 0", [](IPlayerModel& m) { m.burnTime_oneBattle = 1.f; }, 18,
-         "燃烧伤害 0<color=#FF3366>(-15)</color>/s"},
-        {"a burning interval below 0 shows 0", [](IPlayerModel& m) { m.burnTime = -2.f; }, 18,
-         "燃烧伤害 0/s"},
+        // The burning interval has a floor of 0.1 s; only the base, read raw, can reach 0 or below.
+        {"a burning interval of 0 burns at the floor", [](IPlayerModel& m) { m.burnTime_oneBattle = 1.f; }, 18,
+         "燃烧伤害 150<color=#ADFF2F>(+135)</color>/s"},
+        {"a base burning interval below 0 shows 0", [](IPlayerModel& m) { m.burnTime = -2.f; }, 18,
+         "燃烧伤害 150<color=#ADFF2F>(+150)</color>/s"},
         {"moving speed in battle counts the every-battle bonus in its base",
          [](IPlayerModel& m) {
              m.inBattle = true;
