@@ -48,7 +48,7 @@ void EndPanel::OnEnable() {
     if (!init_) return;
     const int level = level_ ? level_->Level.Value() : 0;
     const int difficulty = hardLevel_ ? hardLevel_->HardLevel() : 0;
-    panel::SetText(GetNode(), "Level", paneltext::LevelLine(levelData, level + 1, difficulty));
+    panel::SetText(GetNode(), "Level", paneltext::LevelLine(levelData, level, difficulty));
 }
 
 }  // namespace tarnwick

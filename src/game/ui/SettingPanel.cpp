@@ -34,7 +34,7 @@ void SettingPanel::Init() {
     FirstInit();
     const int level = level_ ? level_->Level.Value() : 0;
     const int difficulty = hardLevel_ ? hardLevel_->HardLevel() : 0;
-    panel::SetText(GetNode(), "Level", paneltext::LevelLine(levelData, level + 1, difficulty));
+    panel::SetText(GetNode(), "Level", paneltext::LevelLine(levelData, level, difficulty));
     const int id = profession_ ? profession_->Player_Professional.Value() : 0;
     const ProfessionalDataRow* row = professionalData ? professionalData->GetValue(id) : nullptr;
     panel::SetText(GetNode(), "Profession", "职业：" + (row ? row->Name_Chinese : std::string()));

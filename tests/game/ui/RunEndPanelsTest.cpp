@@ -105,17 +105,18 @@ TEST_F(RunEndPanelsTest, APressOnAClosingPanelDoesNothing) {
     EXPECT_EQ(*order, (Order{"GameEnd", "Reset", "Home"}));
 }
 
-TEST_F(RunEndPanelsTest, LevelLineShowsTheNextRowAndTheDifficulty) {
+// The row of the level being played, as the level title shows it (the level number counts from 1).
+TEST_F(RunEndPanelsTest, LevelLineShowsTheCurrentRowAndTheDifficulty) {
     StartRun();
     C().GetSystem<IHardLevelSystem>()->SetHardLevel(0);
     C().GetSystem<ILevelSystem>()->Level = 2;
     OpenPopup("WinGame");
-    EXPECT_EQ(TextAt("WinGame/Level"), "当前关卡：第3关<size=40>(难度：0)</size>");
+    EXPECT_EQ(TextAt("WinGame/Level"), "当前关卡：第2关<size=40>(难度：0)</size>");
 }
 
 TEST_F(RunEndPanelsTest, LevelLinePastTheLastRowIsEmptyAndLogged) {
     StartRun();
-    C().GetSystem<ILevelSystem>()->Level = 4;  // the fixture has rows 1 to 4
+    C().GetSystem<ILevelSystem>()->Level = 5;  // the fixture has rows 1 to 4
     engine::log::Capture log;
     OpenPopup("LoseGame");
     EXPECT_EQ(TextAt("LoseGame/Level"), "");

@@ -111,7 +111,7 @@ TEST_F(SettingsTest, EachOpeningShowsLevelAndProfession) {
     Pause();
     EXPECT_EQ(TextAt("SettingPanel/Profession"), "职业：" + row.Name_Chinese);
     EXPECT_EQ(TextAt("SettingPanel/Level"),
-              "当前关卡：第2关<size=40>(难度：" +
+              "当前关卡：第1关<size=40>(难度：" +
                   std::to_string(C().GetSystem<IHardLevelSystem>()->HardLevel()) + ")</size>");
 }
 
