@@ -93,7 +93,7 @@ TEST_F(SkillRuleTest, BerserkRaisesHitPointsAndHurtsThePlayerPerHit) {
 }
 
 // The instant ones: healing, MP, and which of them wait a second before going back.
-TEST_F(SkillRuleTest, HealsAndManaReturnWhenThePartSays) {
+TEST_F(SkillRuleTest, HealsAndManaAndWhenTheirEffectsGoBack) {
     model->currentMP = 0.f;
     AllSkill* nine = Cast(9, 1, 30);
     EXPECT_FLOAT_EQ(model->currentMP.Value(), 30);
