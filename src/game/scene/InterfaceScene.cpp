@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/AssetCatalogue.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/GameStartButtom.h"
 #include "game/frame/Popup.h"
+#include "game/scene/SceneKit.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/EnemyUpgradePanel.h"
 #include "game/ui/LaterPanels.h"
@@ -21,59 +20,22 @@ namespace tarnwick {
 
 namespace {
 
-using engine::Color;
 using engine::Vec2;
 
-constexpr Color kParchment{0.98f, 0.93f, 0.8f, 1};
+using scene::kParchment;
 constexpr float kDimmed = 100.f / 255.f;
 
-engine::Node* Place(engine::Node& parent, const std::string& name, Vec2 pos, Vec2 size,
-                    Vec2 anchor = {0.5f, 0.5f}) {
-    engine::Node* n = parent.CreateChild(name);
-    auto& r = n->EnsureRect();
-    r.anchorMin = r.anchorMax = anchor;
-    r.anchoredPosition = pos;
-    r.sizeDelta = size;
-    return n;
-}
-
-engine::Node* Stretch(engine::Node& parent, const std::string& name) {
-    engine::Node* n = parent.CreateChild(name);
-    auto& r = n->EnsureRect();
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.sizeDelta = {0, 0};
-    return n;
-}
-
-engine::ui::Image* Picture(engine::Node& n, const std::string& address, bool takesHits = false) {
-    auto* img = n.AddComponent<engine::ui::Image>();
-    img->raycastTarget = takesHits;
-    if (engine::Engine* engine = n.GetEngine()) {
-        engine::Weak<engine::Component> alive(img);
-        engine->Assets().Load<engine::render::Sprite>(
-            address, [alive, img](std::shared_ptr<engine::render::Sprite> s) {
-                if (alive && s) img->sprite = std::move(s);
-            });
-    }
-    return img;
-}
-
-engine::ui::Text* Label(engine::Node& n, const std::string& text, float size, Color color = kParchment) {
-    auto* t = n.AddComponent<engine::ui::Text>();
-    t->SetText(text);
-    t->fontSize = size;
-    t->color = color;
-    t->alignment = engine::ui::TextAnchor::MiddleCenter;
-    return t;
-}
+using scene::Fill;
+using scene::Label;
+using scene::Picture;
+using scene::Place;
 
 engine::Node* Button(engine::Node& parent, const std::string& name, Vec2 pos, Vec2 size,
                      const std::string& art, const std::string& caption = {}, float captionSize = 40) {
     engine::Node* n = Place(parent, name, pos, size);
     Picture(*n, art, true);
     n->AddComponent<engine::ui::Button>();
-    if (!caption.empty()) Label(*Place(*n, "Text", {0, 0}, size), caption, captionSize)->bold = true;
+    if (!caption.empty()) Label(*Place(*n, "Text", {0, 0}, size), caption, captionSize, kParchment)->bold = true;
     return n;
 }
 
@@ -89,7 +51,7 @@ engine::Node* LaterPanel(engine::Node& parent, const std::string& name, bool pop
 
 // The omen step: a title and three cards that dissolve in, each with the group's name and its text.
 void BuildOmenPanel(engine::Node& game) {
-    engine::Node* panel = Stretch(game, "EnemyUpgradePanel");
+    engine::Node* panel = Fill(game, "EnemyUpgradePanel");
     panel->AddComponent<engine::ui::Image>()->color = {0.05f, 0.02f, 0.06f, 0.72f};
     panel->GetComponent<engine::ui::Image>()->raycastTarget = true;
     Label(*Place(*panel, "Title", {0, 400}, {1200, 110}), "恶兆降临", 76, {1, 0.42f, 0.38f, 1})->bold = true;
@@ -111,11 +73,11 @@ void BuildOmenPanel(engine::Node& game) {
 
 // Home: the start and continue buttons, the locker and shop, and their pop-ups.
 void BuildHome(engine::Node& home) {
-    Picture(*Stretch(home, "Backdrop"), "ui/home_backdrop", true);
+    Picture(*Fill(home, "Backdrop"), "ui/home_backdrop", true);
     Picture(*Place(home, "Logo", {0, 250}, {900, 300}), "ui/logo");
-    engine::Node* games = Stretch(home, "Game");
-    engine::Node* normal = Stretch(*games, "Game_Normal");
-    engine::Node* image = Stretch(*normal, "Image");
+    engine::Node* games = Fill(home, "Game");
+    engine::Node* normal = Fill(*games, "Game_Normal");
+    engine::Node* image = Fill(*normal, "Image");
     engine::Node* start = Button(*image, "Button", {0, -80}, {460, 140}, "ui/skill_button_green", "开始游戏", 56);
     engine::Weak<GameStartButtom> starter(start->AddComponent<GameStartButtom>());
     start->GetComponent<engine::ui::Button>()->onClick.AddListener([starter] {
@@ -131,8 +93,8 @@ void BuildHome(engine::Node& home) {
     Button(*image, "Button (3)", {520, -420}, {300, 110}, "ui/home_button", "商店", 44);
 
     // The second game type's home card; the game-type list shows it.
-    engine::Node* dlc = Stretch(*games, "Game_DLC");
-    Button(*Stretch(*dlc, "Image"), "Button (2)", {-520, -420}, {300, 110}, "ui/home_button", "装备", 44);
+    engine::Node* dlc = Fill(*games, "Game_DLC");
+    Button(*Fill(*dlc, "Image"), "Button (2)", {-520, -420}, {300, 110}, "ui/home_button", "装备", 44);
     dlc->SetActive(false);
 
     // The sound switch, so a profile with sound off is silent from the home screen on.
@@ -164,11 +126,12 @@ void BuildTopBar(engine::Node& game) {
 }
 
 void BuildItemButtons(engine::Node& game) {
-    engine::Node* items = Place(game, "ItemButton", {-820, 420}, {200, 360}, {0.5f, 0});
+    engine::Node* items = Place(game, "ItemButton", {-820, 420}, {200, 360});
+    items->EnsureRect().anchorMin = items->EnsureRect().anchorMax = {0.5f, 0};
     items->SetSiblingIndex(1);
     engine::Node* banana = Button(*items, "BananaButton", {0, 90}, {150, 150}, "ui/item_button");
     Picture(*Place(*banana, "Banana", {0, 0}, {110, 110}), "ui/item_banana")->color.a = kDimmed;
-    Label(*Place(*banana, "Count", {44, -50}, {80, 50}), "", 36)->bold = true;
+    Label(*Place(*banana, "Count", {44, -50}, {80, 50}), "", 36, kParchment)->bold = true;
     banana->SetActive(false);
     engine::Node* potion = Button(*items, "PotionButton", {0, -90}, {150, 150}, "ui/item_button");
     Place(*potion, "Icon", {0, 0}, {110, 110})->AddComponent<engine::ui::Image>();
@@ -191,7 +154,7 @@ void BuildInterface(engine::Node& canvas) {
     BuildOmenPanel(*game);
     LaterPanel<ItemDesPanel>(*game, "ItemDesPanel", false);
     engine::Node* moving = game->FindChild("MovePanel");
-    if (!moving) moving = Stretch(*game, "MovePanel");
+    if (!moving) moving = Fill(*game, "MovePanel");
     LaterPanel<BossAwardPanel>(*moving, "BossAwardPanel", false);
     BuildHome(*home);
     // Drawn over the run's layer until a run slides it away.

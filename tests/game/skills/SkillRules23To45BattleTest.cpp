@@ -13,6 +13,7 @@
 #include "game/data/RuleIds.h"
 #include "game/frame/RunEvents.h"
 #include "game/run/RunTestFixture.h"
+#include "game/skills/PoolTaken.h"
 #include "game/skills/ISkillSystem.h"
 
 namespace tarnwick::testing {
@@ -20,11 +21,6 @@ namespace {
 
 class SkillRules23To45BattleTest : public RunTest {};
 
-std::size_t Taken(const engine::ObjectPool& pool, const std::string& key) {
-    for (const auto& k : pool.Census())
-        if (k.key == key) return k.taken;
-    return 0;
-}
 
 // The wave stands its ground, so every cast has someone to meet, and carries enough poison for the
 // detonation and the execution to find hosts.

@@ -14,6 +14,7 @@
 #include "game/frame/RunEvents.h"
 #include "game/frame/SkillEvents.h"
 #include "game/run/RunTestFixture.h"
+#include "game/skills/PoolTaken.h"
 #include "game/skills/ISkillSystem.h"
 
 namespace tarnwick::testing {
@@ -21,11 +22,6 @@ namespace {
 
 class SkillRulesBattleTest : public RunTest {};
 
-std::size_t Taken(const engine::ObjectPool& pool, const std::string& key) {
-    for (const auto& k : pool.Census())
-        if (k.key == key) return k.taken;
-    return 0;
-}
 
 // The wave stands its ground, so every cast has someone to meet.
 void Toughen(engine::Node& n) {

@@ -17,6 +17,7 @@
 #include "game/run/ICreatEnemySystem.h"
 #include "game/run/IEnemySystem.h"
 #include "game/skills/SkillAreas.h"
+#include "game/skills/PoolTaken.h"
 #include "game/skills/SkillRuleFixture.h"
 
 namespace tarnwick::testing {
@@ -252,16 +253,10 @@ TEST_F(SkillRuleTest, CompanionsBySkillLevel) {
         model->ResetSkill();
         model->InGame.SetValueWithoutEvent(true);
         Heard<SendSkillEvent> casts;
-        const auto before = Pool().Census();
-        auto live = [&](const std::vector<engine::ObjectPool::KeyCount>& census) {
-            for (const auto& k : census)
-                if (k.key == "Character 1") return k.taken;
-            return std::size_t{0};
-        };
-        const std::size_t start = live(before);
+        const std::size_t start = Taken(Pool(), "Character 1");
         Cast(8, c.level, 20);
         Seconds(0.4f);
-        EXPECT_EQ(live(Pool().Census()) - start, static_cast<std::size_t>(c.companions));
+        EXPECT_EQ(Taken(Pool(), "Character 1") - start, static_cast<std::size_t>(c.companions));
         bool burst = false;
         for (const auto& e : casts.got) burst |= e.skillID == 2009;
         EXPECT_EQ(burst, c.burst);
