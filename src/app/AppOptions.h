@@ -28,6 +28,16 @@ struct AppOptions {
     std::string exportStats;
     // Shows the advert stand-in once the tables are loaded, as the test advert button would.
     bool previewAdvert = false;
+    // Plays whole runs headless through the interface (the autopilot).
+    bool autoplay = false;
+    int runs = 1;
+    std::string strategy = "greedy";
+    bool json = false;
+    // The balance report: autoplayed runs per game type and difficulty in worker processes.
+    bool balance = false;
+    int runsPerCell = 100;
+    std::string balanceOut;
+    int jobs = 0;  // 0: one per core
 };
 
 // Folders resolved from the options, the environment and the install layout.
@@ -38,5 +48,9 @@ std::string ResolveDataDir(const AppOptions& o);
 int RunWindowed(const AppOptions& o);
 // Runs the game without a window on fixed 1/60 s frames.
 int RunHeadless(const AppOptions& o);
+// Plays o.runs whole runs headless with the autopilot; non-zero when one stopped advancing.
+int RunAutoplay(const AppOptions& o);
+// Writes balance.md and balance.json; non-zero when a worker failed.
+int RunBalance(const AppOptions& o, const char* argv0);
 
 }  // namespace tarnwick::app

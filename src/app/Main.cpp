@@ -34,13 +34,35 @@ int main(int argc, char** argv) {
     auto* startRun =
         cli.add_flag("--start-run", o.startRun,
                      "after the tables are loaded, picks the game type and difficulty and presses start");
-    cli.add_option("--game-type", o.gameType, "game type for --start-run: 0 normal, 1 hard, 2 omen")
-        ->check(CLI::Range(0, 2))
-        ->needs(startRun);
-    cli.add_option("--difficulty", o.difficulty, "difficulty for --start-run (0 to the highest unlocked)")
-        ->check(CLI::NonNegativeNumber)
-        ->needs(startRun);
-    cli.add_flag("--continue", o.continueRun, "presses the continue button once the tables are loaded")
+    auto* autoplay = cli.add_flag("--autoplay", o.autoplay,
+                                  "plays whole runs headless through the interface, one line per step and a "
+                                  "summary per run")
+                         ->excludes(startRun);
+    cli.add_option("--runs", o.runs, "with --autoplay: how many runs")->check(CLI::PositiveNumber)->needs(autoplay);
+    cli.add_option("--strategy", o.strategy, "with --autoplay: greedy (the default) or random")
+        ->check(CLI::IsMember({"greedy", "random"}));
+    cli.add_flag("--json", o.json, "with --autoplay: the lines as JSON")->needs(autoplay);
+    auto* balance = cli.add_flag("--balance", o.balance,
+                                 "plays --runs-per-cell runs for each game type and difficulty 0, 5, ..., 50 in "
+                                 "worker processes and writes DIR/balance.md and DIR/balance.json")
+                        ->excludes(startRun)
+                        ->excludes(autoplay);
+    cli.add_option("--runs-per-cell", o.runsPerCell, "with --balance: runs per game type and difficulty (100)")
+        ->check(CLI::PositiveNumber)
+        ->needs(balance);
+    cli.add_option("--out", o.balanceOut, "with --balance: the report's folder (balance)")->needs(balance);
+    cli.add_option("--jobs", o.jobs, "with --balance: worker processes (one per core)")
+        ->check(CLI::PositiveNumber)
+        ->needs(balance);
+    cli.add_option("--game-type", o.gameType,
+                                    "game type for --start-run or --autoplay: 0 normal, 1 hard, 2 omen")
+                         ->check(CLI::Range(0, 2));
+    cli.add_option("--difficulty", o.difficulty,
+                       "difficulty for --start-run (0 to the highest unlocked) or --autoplay (unlocked first)")
+            ->check(CLI::Range(0, 50));
+    cli.add_flag("--continue", o.continueRun,
+                 "presses the continue button once the tables are loaded (with --autoplay: plays the saved "
+                 "run first, when there is one)")
         ->excludes(startRun);
     cli.add_flag(
            "--preview-battle", o.previewBattle,
@@ -58,6 +80,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--preview-advert", o.previewAdvert,
                  "once the tables are loaded, shows the advert stand-in as the test advert button does");
     CLI11_PARSE(cli, argc, argv);
+    if ((o.gameType || o.difficulty) && !o.startRun && !o.autoplay) {
+        std::fprintf(stderr, "--game-type and --difficulty need --start-run or --autoplay\n");
+        return 1;
+    }
     if (o.previewBattle) o.startRun = true;
     if (!skills.empty()) {
         std::string error;
@@ -69,6 +95,8 @@ int main(int argc, char** argv) {
 
     o.contentDir = tarnwick::app::ResolveContentDir(o, argv[0]);
     if (o.checkContent) return tarnwick::app::RunCheckContent(o.contentDir);
+    if (o.balance) return tarnwick::app::RunBalance(o, argv[0]);
+    if (o.autoplay) return tarnwick::app::RunAutoplay(o);
     if (o.headless)
         return o.screenshot.empty() ? tarnwick::app::RunHeadless(o) : tarnwick::app::RunOffscreen(o);
     return tarnwick::app::RunWindowed(o);

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 namespace engine::log {
@@ -79,6 +80,14 @@ void SetConsoleLevel(Level level) {
             spdlog::set_level(spdlog::level::err);
             break;
     }
+}
+
+void ConsoleToStandardError() {
+    const auto level = spdlog::get_level();
+    // Unnamed, as the default one is, so the lines look the same.
+    spdlog::set_default_logger(
+        std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
+    spdlog::set_level(level);
 }
 
 }  // namespace engine::log

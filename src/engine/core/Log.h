@@ -40,5 +40,7 @@ class Capture {
 
 // Quiet console output below a level (the headless runner and tests keep it to warnings).
 void SetConsoleLevel(Level level);
+// Console lines to standard error, leaving standard output to a tool's own lines.
+void ConsoleToStandardError();
 
 }  // namespace engine::log

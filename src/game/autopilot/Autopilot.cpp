@@ -1,0 +1,389 @@
+#include "game/autopilot/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIModule.h"
+#include "game/autopilot/AutoPanels.h"
+#include "game/data/GameTypeData.h"
+#include "game/data/IDataModel.h"
+#include "game/data/LevelData.h"
+#include "game/data/RuleIds.h"
+#include "game/frame/RunEvents.h"
+#include "game/frame/Tarnwick.h"
+#include "game/player/IPlayerModel.h"
+#include "game/player/IPlayerSaveModel.h"
+#include "game/run/IGameContinueSystem.h"
+#include "game/run/IHardLevelSystem.h"
+#include "game/run/ILevelSystem.h"
+#include "game/run/IProcessSystem.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr const char* kHome = "Canvas/Home";
+constexpr const char* kStart = "Canvas/Home/Game/Game_Normal/Image/Button";
+constexpr const char* kContinue = "Canvas/Home/Game/Game_Normal/Image/Button (1)";
+// A panel is read only once it has been on screen this long (its opening motion and any delayed
+// activation of its buttons are over), and presses are this far apart, as a quick player's are.
+constexpr long long kSettleFrames = 45;
+constexpr long long kPressGapFrames = 15;
+
+const char* StepKindName(int kind) {
+    switch (static_cast<StepKind>(kind)) {
+        case StepKind::Battle: return "battle";
+        case StepKind::ChooseSkill: return "skill";
+        case StepKind::ItemReward: return "elite-item";
+        case StepKind::BossItemReward: return "boss-item";
+        case StepKind::Rest: return "rest";
+        case StepKind::ExchangeProfession: return "profession";
+        case StepKind::Pray: return "statue";
+        case StepKind::Pray2: return "statue-2";
+        case StepKind::Pray3: return "statue-3";
+        case StepKind::NormalCard: return "card";
+        case StepKind::EnemyUpgrades: return "omen";
+    }
+    return "unknown";
+}
+
+std::string Fixed1(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+}  // namespace
+
+struct Autopilot::Panel {
+    std::string path;
+    AutoPanelReader read;
+};
+
+Autopilot::Autopilot(AutopilotOptions options, Sink sink) : options_(std::move(options)), sink_(std::move(sink)) {
+    for (auto& [path, read] : AutoPanelReaders()) panels_.push_back({path, read});
+}
+
+Autopilot::~Autopilot() {
+    for (const auto& s : subscriptions_) s.UnRegister();
+}
+
+void Autopilot::Fail(const std::string& why) {
+    failed_ = true;
+    finished_ = true;
+    Emit("autoplay error: " + why, nlohmann::json{{"type", "error"}, {"run", run_}, {"message", why}}.dump());
+}
+
+void Autopilot::Emit(const std::string& text, const std::string& json) {
+    if (sink_) sink_(options_.json ? json : text);
+}
+
+void Autopilot::Setup() {
+    setUp_ = true;
+    auto& c = Tarnwick::Interface();
+    subscriptions_.push_back(c.RegisterEvent<TriggerStep>([this](TriggerStep) { OnStepStart(); }));
+    subscriptions_.push_back(
+        c.RegisterEvent<LevelStepEnd>([this](LevelStepEnd e) { OnStepEnd(e.des, e.isContinue); }));
+    subscriptions_.push_back(c.RegisterEvent<GameEndEvent>([this](GameEndEvent e) { OnGameEnd(e.win); }));
+    strategy_ = MakeAutoStrategy(options_.strategy, options_.seed);
+    if (!strategy_) return Fail("unknown strategy \"" + options_.strategy + "\" (greedy, random)");
+    PrepareProfile();
+}
+
+// As a player who got there: the earlier game types climbed past their unlock mark, the wanted one
+// up to the wanted difficulty.
+void Autopilot::PrepareProfile() {
+    if (!options_.gameType && !options_.difficulty) return;
+    auto* save = Tarnwick::Interface().GetModel<IPlayerSaveModel>();
+    if (!save) return Fail("no profile model");
+    auto& p = save->playerSave_OutGame;
+    const int type = options_.gameType.value_or(0);
+    const int level = std::clamp(options_.difficulty.value_or(0), 0, 50);
+    int* unlocks[] = {&p.UnlockHardLevel_Normal, &p.UnlockHardLevel_Hard, &p.UnlockHardLevel_DLC1};
+    for (int t = 0; t < type && t < 3; ++t) *unlocks[t] = std::max(*unlocks[t], 30);
+    if (type >= 0 && type < 3) *unlocks[type] = std::max(*unlocks[type], level);
+    if (!save->SaveGame()) return Fail("the profile could not be written");
+    Tarnwick::Interface().SendEvent(ChangeLevel{});
+}
+
+bool Autopilot::Shown(engine::Engine& engine, const std::string& path) const {
+    engine::Node* n = engine.Find(path);
+    return n && n->ActiveInHierarchy();
+}
+
+bool Autopilot::Press(engine::Engine& engine, const std::string& path) {
+    engine::Node* n = engine.Find(path);
+    if (!n || !n->ActiveInHierarchy()) return false;
+    if (!engine.Module<engine::ui::UIModule>().Tap(*n)) return false;
+    lastPressFrame_ = frame_;
+    return true;
+}
+
+void Autopilot::After(engine::Engine& engine) {
+    if (finished_) return;
+    ++frame_;
+    now_ = engine.GetTime().time;
+    if (!Tarnwick::Exists()) return;
+    auto& c = Tarnwick::Interface();
+    auto* data = c.GetModel<IDataModel>();
+    if (!data || !data->Loaded()) return;
+    if (!setUp_) {
+        Setup();
+        phase_ = Phase::Home;
+        waitFrames_ = 30;
+        return;
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    auto* player = c.GetModel<IPlayerModel>();
+    switch (phase_) {
+        case Phase::Loading:
+        case Phase::Home:
+            AtHome(engine);
+            break;
+        case Phase::Starting:
+            if (player->InGame.Value()) {
+                phase_ = Phase::InRun;
+                lastStepTime_ = now_;
+            } else if (frame_ - lastPressFrame_ > 120) {
+                phase_ = Phase::Home;  // the press did not take; try again
+            }
+            break;
+        case Phase::InRun:
+        case Phase::Ending:
+            InRun(engine);
+            break;
+    }
+}
+
+void Autopilot::AtHome(engine::Engine& engine) {
+    auto& c = Tarnwick::Interface();
+    engine::Node* home = engine.Find(kHome);
+    if (!home || c.GetModel<IPlayerModel>()->InGame.Value()) return;
+    if (std::abs(home->EnsureRect().anchoredPosition.y) > 1) return;  // still sliding home
+    if (run_ >= options_.runs) {
+        finished_ = true;
+        return;
+    }
+    if (frame_ - lastPressFrame_ < kPressGapFrames) return;
+    if (run_ == 0 && options_.continueFirst && Shown(engine, kContinue)) {
+        auto* saved = c.GetSystem<IGameContinueSystem>();
+        current_ = {};
+        current_.run = run_;
+        if (!saved || !Press(engine, kContinue)) return;
+        expectLevel_ = saved->playerSave_InGame.Level_inGame;
+        expectStep_ = saved->playerSave_InGame.Step_inGame;
+        Emit("run 0 continues the saved run at level " + std::to_string(expectLevel_) + " step " +
+                 std::to_string(expectStep_),
+             nlohmann::json{{"type", "continue"}, {"run", 0}, {"level", expectLevel_}, {"step", expectStep_}}.dump());
+        auto* save = c.GetModel<IPlayerSaveModel>();
+        superGoldAtStart_ = save ? save->SuperGold.Value() : 0;
+        revived_ = false;
+        lastGold_ = 0;
+        stepOpen_ = false;
+        phase_ = Phase::Starting;
+        runStartTime_ = now_;
+        options_.continueFirst = false;
+        return;
+    }
+    if (!homeChosen_) {
+        // The game type and difficulty, chosen on the home screen's own widgets.
+        std::string press;
+        if (!ChooseOnHome(engine, options_.gameType.value_or(-1), options_.difficulty.value_or(-1), press)) {
+            homeChosen_ = true;
+        } else if (!press.empty()) {
+            if (!Press(engine, press)) lastPressFrame_ = frame_;  // not reachable yet; look again later
+            return;
+        }
+    }
+    current_ = {};
+    current_.run = run_;
+    current_.seed = AutopilotRunSeed(options_.seed, run_);
+    engine::Random::Instance().Seed(current_.seed);
+    strategy_ = MakeAutoStrategy(options_.strategy, current_.seed);
+    if (!Press(engine, kStart)) return;
+    auto* save = c.GetModel<IPlayerSaveModel>();
+    superGoldAtStart_ = save ? save->SuperGold.Value() : 0;
+    revived_ = false;
+    lastGold_ = 0;
+    stepOpen_ = false;
+    phase_ = Phase::Starting;
+    runStartTime_ = now_;
+}
+
+std::vector<AutoPress> Autopilot::Legal(engine::Engine& engine, const Panel& panel) {
+    std::vector<AutoPress> out;
+    AutoPanelContext ctx{engine, panel.path, strategy_->Greedy(), revived_};
+    panel.read(ctx, out);
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [&](const AutoPress& p) {
+                                 engine::Node* n = engine.Find(p.path);
+                                 return !n || !n->ActiveInHierarchy();
+                             }),
+              out.end());
+    return out;
+}
+
+void Autopilot::InRun(engine::Engine& engine) {
+    auto& c = Tarnwick::Interface();
+    auto* player = c.GetModel<IPlayerModel>();
+    // Gold earned: every rise counts, spending does not take it back.
+    const int gold = player->Gold.Value();
+    if (gold > lastGold_) current_.goldEarned += gold - lastGold_;
+    lastGold_ = gold;
+
+    if (phase_ == Phase::InRun && now_ - lastStepTime_ > options_.watchdogSeconds)
+        return Fail("run " + std::to_string(run_) + " showed no step for " +
+                    std::to_string(static_cast<int>(options_.watchdogSeconds)) + " s of game time (level " +
+                    std::to_string(stepLevel_) + ", step " + std::to_string(stepIndex_) + ", " +
+                    StepKindName(stepKind_) + (shownPanel_.empty() ? "" : ", on " + shownPanel_) + ")");
+
+    if (phase_ == Phase::Ending && !player->InGame.Value()) {
+        phase_ = Phase::Home;
+        homeChosen_ = false;
+        ++run_;
+        waitFrames_ = 30;
+        return;
+    }
+    // The top-most panel on screen is the one a player would answer.
+    const Panel* top = nullptr;
+    for (const auto& p : panels_)
+        if (Shown(engine, p.path)) {
+            top = &p;
+            break;
+        }
+    if (!top) {
+        shownPanel_.clear();
+        return;
+    }
+    if (top->path != shownPanel_) {
+        shownPanel_ = top->path;
+        shownSince_ = frame_;
+    }
+    if (frame_ - shownSince_ < kSettleFrames || frame_ - lastPressFrame_ < kPressGapFrames) return;
+    std::vector<AutoPress> legal = Legal(engine, *top);
+    if (legal.empty()) return;
+    const AutoPress& pick = legal[strategy_->Pick(legal)];
+    if (!Press(engine, pick.path)) return;
+    if (pick.label == kReviveLabel) revived_ = true;
+    if (!pick.label.empty() && (chosen_.empty() || chosen_.back() != pick.label)) chosen_.push_back(pick.label);
+}
+
+void Autopilot::OnStepStart() {
+    auto& c = Tarnwick::Interface();
+    auto* process = c.GetSystem<IProcessSystem>();
+    auto* levels = c.GetSystem<ILevelSystem>();
+    auto* data = c.GetModel<IDataModel>();
+    stepLevel_ = levels ? levels->Level.Value() : 0;
+    stepIndex_ = process ? process->levelStep : 0;
+    stepKind_ = 0;
+    const GameTypeDataRow* type = nullptr;
+    if (data && data->gameTypeData() && process) type = data->gameTypeData()->GetValue(process->GameType);
+    if (data && data->levelData()) {
+        const LevelDataRow* row = data->levelData()->GetValue(stepLevel_ + (type ? type->FirstLevel : 0));
+        if (row && stepIndex_ >= 0 && stepIndex_ < static_cast<int>(row->EventList.size()))
+            stepKind_ = row->EventList[static_cast<std::size_t>(stepIndex_)];
+    }
+    if (expectLevel_ >= 0) {
+        const int level = expectLevel_, step = expectStep_;
+        expectLevel_ = expectStep_ = -1;
+        if (level != stepLevel_ || step != stepIndex_)
+            return Fail("the continued run came back at level " + std::to_string(stepLevel_) + " step " +
+                        std::to_string(stepIndex_) + ", not at the saved level " + std::to_string(level) +
+                        " step " + std::to_string(step));
+    }
+    chosen_.clear();
+    stepOpen_ = true;
+    lastStepTime_ = now_;
+}
+
+void Autopilot::OnStepEnd(const std::string& des, bool isContinue) {
+    if (isContinue || phase_ != Phase::InRun || !stepOpen_) return;
+    stepOpen_ = false;
+    lastStepTime_ = now_;
+    ++current_.steps;
+    auto* player = Tarnwick::Interface().GetModel<IPlayerModel>();
+    // The step's own account of what was taken, else what was pressed in it.
+    std::string chosen = des;
+    if (chosen.empty())
+        for (const auto& c : chosen_) chosen += (chosen.empty() ? "" : ", ") + c;
+    chosen_.clear();
+    const int hp = static_cast<int>(std::lround(player->currentHP.Value()));
+    const int hpMax = static_cast<int>(std::lround(player->HP()));
+    const int gold = player->Gold.Value();
+    std::ostringstream text;
+    text << "run " << run_ << " level " << stepLevel_ << " step " << stepIndex_ << " " << StepKindName(stepKind_)
+         << ": " << (chosen.empty() ? "-" : chosen) << " | HP " << hp << "/" << hpMax << " | gold " << gold;
+    Emit(text.str(), nlohmann::json{{"type", "step"},
+                                    {"run", run_},
+                                    {"level", stepLevel_},
+                                    {"step", stepIndex_},
+                                    {"kind", StepKindName(stepKind_)},
+                                    {"chosen", chosen},
+                                    {"hp", hp},
+                                    {"hpMax", hpMax},
+                                    {"gold", gold}}
+                         .dump());
+}
+
+void Autopilot::OnGameEnd(bool win) {
+    if (phase_ != Phase::InRun) return;
+    auto& c = Tarnwick::Interface();
+    auto* player = c.GetModel<IPlayerModel>();
+    auto* process = c.GetSystem<IProcessSystem>();
+    auto* levels = c.GetSystem<ILevelSystem>();
+    auto* hard = c.GetSystem<IHardLevelSystem>();
+    auto* save = c.GetModel<IPlayerSaveModel>();
+    current_.won = win;
+    current_.gameType = process ? process->GameType : 0;
+    current_.difficulty = hard ? hard->HardLevel() : 0;
+    current_.level = levels ? levels->Level.Value() : 0;
+    current_.gameSeconds = now_ - runStartTime_;
+    current_.superGoldEarned = save ? save->SuperGold.Value() - superGoldAtStart_ : 0;
+    for (const auto& s : player->skillList) {
+        auto id = s.find("skillID");
+        auto lv = s.find("skillLevel");
+        if (id != s.end()) current_.skills.emplace_back(id->second, lv != s.end() ? lv->second : 0);
+    }
+    current_.items = player->itemList;
+    summaries_.push_back(current_);
+    phase_ = Phase::Ending;
+
+    std::ostringstream skills;
+    nlohmann::json skillsJson = nlohmann::json::array();
+    for (auto [id, lv] : current_.skills) {
+        skills << (skills.tellp() > 0 ? "," : "") << id << ":" << lv;
+        skillsJson.push_back({{"id", id}, {"level", lv}});
+    }
+    std::ostringstream text;
+    text << "run " << run_ << " " << (win ? "won" : "lost") << " | seed " << current_.seed << " | game type "
+         << current_.gameType << " difficulty " << current_.difficulty << " | level " << current_.level << ", "
+         << current_.steps << " steps | " << Fixed1(current_.gameSeconds) << " s in game | gold +"
+         << current_.goldEarned << " | super gold +" << current_.superGoldEarned << " | skills "
+         << (current_.skills.empty() ? "-" : skills.str()) << " | items " << current_.items.size();
+    Emit(text.str(), nlohmann::json{{"type", "summary"},
+                                    {"run", run_},
+                                    {"seed", current_.seed},
+                                    {"result", win ? "won" : "lost"},
+                                    {"gameType", current_.gameType},
+                                    {"difficulty", current_.difficulty},
+                                    {"level", current_.level},
+                                    {"steps", current_.steps},
+                                    {"gameSeconds", std::round(current_.gameSeconds * 10) / 10},
+                                    {"goldEarned", current_.goldEarned},
+                                    {"superGoldEarned", current_.superGoldEarned},
+                                    {"skills", skillsJson},
+                                    {"items", current_.items}}
+                         .dump());
+}
+
+}  // namespace tarnwick
