@@ -152,6 +152,11 @@ void Autopilot::After(engine::Engine& engine) {
             break;
         case Phase::Starting:
             if (player->InGame.Value()) {
+                // What the run was started with; a victory raises the difficulty after it.
+                auto* hard = c.GetSystem<IHardLevelSystem>();
+                auto* process = c.GetSystem<IProcessSystem>();
+                current_.difficulty = hard ? hard->HardLevel() : 0;
+                current_.gameType = process ? process->GameType : 0;
                 phase_ = Phase::InRun;
                 lastStepTime_ = now_;
             } else if (frame_ - lastPressFrame_ > 120) {
@@ -247,7 +252,10 @@ void Autopilot::InRun(engine::Engine& engine) {
                     std::to_string(stepLevel_) + ", step " + std::to_string(stepIndex_) + ", " +
                     StepKindName(stepKind_) + (shownPanel_.empty() ? "" : ", on " + shownPanel_) + ")");
 
-    if (phase_ == Phase::Ending && !player->InGame.Value()) {
+    engine::Node* home = engine.Find(kHome);
+    // Over once the end panel has been answered and the home screen is back.
+    if (phase_ == Phase::Ending && !player->InGame.Value() && home &&
+        std::abs(home->EnsureRect().anchoredPosition.y) < 1) {
         phase_ = Phase::Home;
         homeChosen_ = false;
         ++run_;
@@ -339,13 +347,9 @@ void Autopilot::OnGameEnd(bool win) {
     if (phase_ != Phase::InRun) return;
     auto& c = Tarnwick::Interface();
     auto* player = c.GetModel<IPlayerModel>();
-    auto* process = c.GetSystem<IProcessSystem>();
     auto* levels = c.GetSystem<ILevelSystem>();
-    auto* hard = c.GetSystem<IHardLevelSystem>();
     auto* save = c.GetModel<IPlayerSaveModel>();
     current_.won = win;
-    current_.gameType = process ? process->GameType : 0;
-    current_.difficulty = hard ? hard->HardLevel() : 0;
     current_.level = levels ? levels->Level.Value() : 0;
     current_.gameSeconds = now_ - runStartTime_;
     current_.superGoldEarned = save ? save->SuperGold.Value() - superGoldAtStart_ : 0;
