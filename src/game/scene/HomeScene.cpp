@@ -64,7 +64,8 @@ Node* MakeCard(Node& content) {
 
     Node* complete = Place(*card, "FullComplete", {310, 160}, {150, 150});
     Picture(*complete, "ui/home_complete");
-    Label(*Place(*complete, "Text", {0, -86}, {220, 50}), "全部通关", 32, kGold)->bold = true;
+    Picture(*Place(*complete, "Band", {0, -92}, {200, 56}), "ui/home_card_band");
+    Label(*Place(*complete, "Text", {0, -92}, {220, 50}), "全部通关", 32, kGold)->bold = true;
     view->FullComplete = complete;
 
     Node* lock = Place(*card, "LockPanel", {0, 0}, kCard);
@@ -89,23 +90,23 @@ void BuildStartButtons(Node& home) {
     Node* games = Fill(home, "Game");
     Node* normal = Fill(*games, "Game_Normal");
     Node* image = Fill(*normal, "Image");
-    Node* start = Button(*image, "Button", {-380, -70}, {480, 140}, "ui/skill_button_green", "开始游戏", 56);
+    Node* start = Button(*image, "Button", {-380, -100}, {480, 140}, "ui/skill_button_green", "开始游戏", 56);
     engine::Weak<GameStartButtom> starter(start->AddComponent<GameStartButtom>());
     start->GetComponent<engine::ui::Button>()->onClick.AddListener([starter] {
         if (GameStartButtom* b = starter.Get()) b->GameStartNow();
     });
-    Node* resume = Button(*image, "Button (1)", {-380, -230}, {480, 120}, "ui/skill_button_orange", "继续游戏", 48);
+    Node* resume = Button(*image, "Button (1)", {-380, -250}, {480, 120}, "ui/skill_button_orange", "继续游戏", 48);
     resume->AddComponent<Test_ContinueButton>();
     engine::Weak<GameStartButtom> continuer(resume->AddComponent<GameStartButtom>());
     resume->GetComponent<engine::ui::Button>()->onClick.AddListener([continuer] {
         if (GameStartButtom* b = continuer.Get()) b->GameContinue();
     });
-    Button(*image, "Button (2)", {-530, -395}, {270, 104}, "ui/home_button", "装备", 44);
-    Button(*image, "Button (3)", {-230, -395}, {270, 104}, "ui/home_button", "商店", 44);
+    Button(*image, "Button (2)", {-530, -405}, {270, 104}, "ui/home_button", "装备", 44);
+    Button(*image, "Button (3)", {-230, -405}, {270, 104}, "ui/home_button", "商店", 44);
 
     // The second game type's home card; the game-type list shows it.
     Node* dlc = Fill(*games, "Game_DLC");
-    Button(*Fill(*dlc, "Image"), "Button (2)", {-530, -395}, {270, 104}, "ui/home_button", "装备", 44);
+    Button(*Fill(*dlc, "Image"), "Button (2)", {-530, -405}, {270, 104}, "ui/home_button", "装备", 44);
     dlc->SetActive(false);
 }
 
@@ -173,8 +174,8 @@ void BuildDifficulty(Node& home) {
     Node* right = Place(*board, "Right", {318, -22}, {110, 130});
     Picture(*right, "ui/home_arrow_right", true);
     right->AddComponent<engine::ui::Button>();
-    Node* text = Place(*board, "HardLevelText", {0, -28}, {500, 190});
-    auto* label = Label(*text, "", 34, kParchment);
+    Node* text = Place(*board, "HardLevelText", {0, -28}, {510, 190});
+    auto* label = Label(*text, "", 32, kParchment);
     label->lineSpacing = 1.15f;
     text->AddComponent<HardLevelText>()->text = label;
 }
@@ -183,7 +184,9 @@ void BuildDifficulty(Node& home) {
 
 void BuildHomeScreen(engine::Node& home) {
     Picture(*Fill(home, "Backdrop"), "ui/home_backdrop", true);
-    Picture(*Place(home, "Logo", {-380, 160}, {740, 256}), "ui/logo");
+    Picture(*Place(home, "Logo", {-370, 200}, {580, 200}), "ui/logo");
+    auto* title = Label(*Place(home, "Title", {-370, 55}, {700, 110}), "塔恩维克", 92, kGold);
+    title->bold = true;
     BuildStartButtons(home);
     BuildTopPanel(home);
     BuildDifficulty(home);
