@@ -184,7 +184,7 @@ def arrow(direction):
 
 
 def list_board():
-    return rp.dark_board(960, 1000)
+    return rp.dark_board(960, 820)
 
 
 def topbar():

@@ -129,10 +129,11 @@ void BuildTopPanel(Node& home) {
 // The list of game types: hidden until the chooser's plate is pressed, over the start buttons so
 // that a run cannot start while it is open.
 Node* BuildGameTypeList(Node& home) {
-    Node* list = Place(home, "GameTypeList", {-390, -20}, {960, 1000});
+    // Its top stays below y 300: the corner above the title belongs to the codex button.
+    Node* list = Place(home, "GameTypeList", {-390, -110}, {960, 820});
     Picture(*list, "ui/home_list_board", true);
-    Label(*Place(*list, "Title", {0, 438}, {600, 80}), "选择模式", 52, kGold)->bold = true;
-    Node* view = Place(*list, "List", {0, -40}, {kCard.x + 30, 830});
+    Label(*Place(*list, "Title", {0, 350}, {600, 80}), "选择模式", 52, kGold)->bold = true;
+    Node* view = Place(*list, "List", {0, -40}, {kCard.x + 30, 680});
     auto* img = view->AddComponent<engine::ui::Image>();
     img->color = {0, 0, 0, 0};
     img->raycastTarget = true;

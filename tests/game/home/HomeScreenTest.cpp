@@ -163,8 +163,29 @@ class HomeScreenTest : public RunTest {
         return t ? t->GetText() : "<none>";
     }
     bool OpenList() { return Press(kChooser) && Shown(Scene().Find(kList)); }
-    // A tap on a card of the open list (the first two are in sight without scrolling).
-    bool PressCard(int index) { return Press(Card(index)); }
+    // The finger drags the list up by `by` canvas units and rests before it lets go, so the list
+    // stays where it was put.
+    void DragListUp(float by) {
+        auto& ui = Scene().Module<engine::ui::UIModule>();
+        const engine::Vec2 at{570, 250};
+        ui.PointerDown(at);
+        Frames(1);
+        for (int i = 1; i <= 10; ++i) {
+            ui.PointerMove({at.x, at.y + by * static_cast<float>(i) / 10});
+            Frames(1);
+        }
+        for (int i = 0; i < 20; ++i) {
+            ui.PointerMove({at.x, at.y + by});
+            Frames(1);
+        }
+        ui.PointerUp({at.x, at.y + by});
+        Frames(2);
+    }
+    // A tap on a card of the open list; the second is brought into sight first.
+    bool PressCard(int index) {
+        if (index > 0) DragListUp(300);
+        return Press(Card(index));
+    }
     IHardLevelSystem* Hard() { return C().GetSystem<IHardLevelSystem>(); }
     PlayerSave_outGame& Profile() { return C().GetModel<IPlayerSaveModel>()->playerSave_OutGame; }
 };
