@@ -326,6 +326,8 @@ TEST_F(HomeScreenTest, ChoosingTheHardModeAndDifficultyOneThenStartRunsWithThem)
     EXPECT_EQ(Profile().HardLevel_Hard, 1);
     EXPECT_EQ(Profile().HardLevel_Normal, 0);
     EXPECT_TRUE(Model()->InGame.Value());
+    // Starting health is difficulty row 1's (row 0 has 1000).
+    EXPECT_FLOAT_EQ(Model()->HP_normal.Value(), 1100);
     // The first step comes from the hard mode's first level (row 101).
     EXPECT_TRUE(FramesUntil([&] { return Model()->inBattle; }, 240));
 }
