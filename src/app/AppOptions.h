@@ -38,6 +38,10 @@ struct AppOptions {
     int runsPerCell = 100;
     std::string balanceOut;
     int jobs = 0;  // 0: one per core
+    // Says how long after launch the start button first takes a press.
+    bool timeToStart = false;
+    // Nodes tapped one after the other once the tables are loaded.
+    std::vector<std::string> taps;
 };
 
 // Folders resolved from the options, the environment and the install layout.

@@ -79,6 +79,11 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     cli.add_flag("--preview-advert", o.previewAdvert,
                  "once the tables are loaded, shows the advert stand-in as the test advert button does");
+    cli.add_flag("--time-to-start", o.timeToStart,
+                 "says on stdout how long after launch the home screen's start button first takes a press");
+    cli.add_option("--tap", o.taps,
+                   "once the tables are loaded, taps the node at PATH (repeatable, in order), as a finger would")
+        ->type_name("PATH");
     CLI11_PARSE(cli, argc, argv);
     if ((o.gameType || o.difficulty) && !o.startRun && !o.autoplay) {
         std::fprintf(stderr, "--game-type and --difficulty need --start-run or --autoplay\n");

@@ -6,13 +6,17 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIModule.h"
 #include "game/data/IDataModel.h"
 #include "game/data/ItemData.h"
 #include "game/data/SkillData.h"
 #include "game/frame/Tarnwick.h"
 #include "game/player/IPlayerModel.h"
 #include "game/run/IGameContinueSystem.h"
+#include "game/run/IHardLevelSystem.h"
+#include "game/run/IProcessSystem.h"
 #include "game/skills/SkillPanels.h"
 
 namespace tarnwick {
@@ -214,9 +218,48 @@ const std::vector<std::pair<std::string, AutoPanelReader>>& AutoPanelReaders() {
     return readers;
 }
 
-bool ChooseOnHome(engine::Engine& /*engine*/, int /*gameType*/, int /*difficulty*/, std::string& press) {
-    press.clear();
-    return false;
+HomeGesture NextHomeGesture(engine::Engine& engine, int& gameType, int& difficulty, int& attempts, std::string& why) {
+    auto& c = Tarnwick::Interface();
+    auto* process = c.GetSystem<IProcessSystem>();
+    auto* hard = c.GetSystem<IHardLevelSystem>();
+    auto& ui = engine.Module<engine::ui::UIModule>();
+    engine::Node* chooser = engine.Find("Canvas/Home/ChooseGamePanel");
+    engine::Node* list = engine.Find("Canvas/Home/GameTypeList");
+    const bool listOpen = list && list->ActiveInHierarchy();
+    // Each wish gets a bounded number of gestures; a screen that does not answer is given up.
+    if (++attempts > 120) {
+        why = "the home screen did not take the choice";
+        gameType = difficulty = -1;
+        return {};
+    }
+    if (gameType >= 0 && process && process->GameType != gameType && chooser) {
+        if (!listOpen) return {HomeGesture::Kind::Tap, chooser, "模式列表"};
+        auto* scroller = list->GetComponentInChildren<engine::ui::ScrollList>(true);
+        if (!scroller || gameType >= scroller->CellCount()) {
+            why = "game type " + std::to_string(gameType) + " is not on the list";
+            gameType = -1;
+            return {HomeGesture::Kind::Tap, chooser, "关闭模式列表"};
+        }
+        engine::Node* view = scroller->ViewOf(gameType);
+        engine::Node* card = view ? view->FindChild("Card") : nullptr;
+        engine::Node* lock = card ? card->FindChild("LockPanel") : nullptr;
+        if (lock && lock->ActiveInHierarchy()) {
+            why = "game type " + std::to_string(gameType) + " is locked";
+            gameType = -1;
+            return {HomeGesture::Kind::Tap, chooser, "关闭模式列表"};
+        }
+        if (card && ui.Reachable(*card)) return {HomeGesture::Kind::Tap, card, "模式 " + std::to_string(gameType)};
+        return {HomeGesture::Kind::Drag, &scroller->GetNode(), "翻动模式列表"};
+    }
+    if (listOpen && chooser) return {HomeGesture::Kind::Tap, chooser, "关闭模式列表"};
+    if (difficulty >= 0 && hard && hard->HardLevel() != difficulty) {
+        engine::Node* arrow = engine.Find(hard->HardLevel() < difficulty ? "Canvas/Home/HardLevel/Right"
+                                                                          : "Canvas/Home/HardLevel/Left");
+        if (arrow && ui.Reachable(*arrow)) return {HomeGesture::Kind::Tap, arrow, "强化"};
+        why = "difficulty " + std::to_string(difficulty) + " cannot be chosen";
+        difficulty = -1;
+    }
+    return {};
 }
 
 }  // namespace tarnwick

@@ -24,9 +24,18 @@ inline constexpr const char* kReviveLabel = "看广告复活";
 // Every panel the autopilot answers, top-most first: a panel over another is answered first.
 const std::vector<std::pair<std::string, AutoPanelReader>>& AutoPanelReaders();
 
-// The home screen's game type and difficulty: the next press that moves towards the wanted ones
-// (-1: keep what is chosen). False once nothing is left to press; press may then be empty while
-// a widget is still moving.
-bool ChooseOnHome(engine::Engine& engine, int gameType, int difficulty, std::string& press);
+// What a finger does next on the home screen to choose a game type and difficulty.
+struct HomeGesture {
+    enum class Kind { Done, Tap, Drag } kind = Kind::Done;
+    engine::Node* node = nullptr;  // Tap: the node; Drag: the list dragged up
+    std::string label;
+};
+
+// The next gesture towards the wanted game type and difficulty (-1: keep what is chosen): open the
+// game-type list from its plate, bring the card into sight by dragging, tap it, close the list, then
+// the difficulty arrows until the level is the wanted one or goes no further. Done when nothing is
+// left to do; a wish the screen cannot meet (a locked type, a level not unlocked) is given up (set to
+// -1), with the reason in `why`.
+HomeGesture NextHomeGesture(engine::Engine& engine, int& gameType, int& difficulty, int& attempts, std::string& why);
 
 }  // namespace tarnwick

@@ -10,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGeometry.h"
 #include "engine/ui/UIModule.h"
 #include "game/autopilot/AutoPanels.h"
 #include "game/data/GameTypeData.h"
@@ -92,6 +93,8 @@ void Autopilot::Setup() {
     subscriptions_.push_back(
         c.RegisterEvent<LevelStepEnd>([this](LevelStepEnd e) { OnStepEnd(e.des, e.isContinue); }));
     subscriptions_.push_back(c.RegisterEvent<GameEndEvent>([this](GameEndEvent e) { OnGameEnd(e.win); }));
+    wantType_ = options_.gameType.value_or(-1);
+    wantLevel_ = options_.difficulty.value_or(-1);
     strategy_ = MakeAutoStrategy(options_.strategy, options_.seed);
     if (!strategy_) return Fail("unknown strategy \"" + options_.strategy + "\" (greedy, random)");
     PrepareProfile();
@@ -126,10 +129,38 @@ bool Autopilot::Press(engine::Engine& engine, const std::string& path) {
     return true;
 }
 
+// A finger that drags a list up and rests before letting go, so the list stays where it was put.
+void Autopilot::StartDrag(engine::Node& list) {
+    auto g = engine::ui::GeometryOf(list);
+    if (!g) return;
+    dragFrom_ = g->CanvasCenter();
+    dragFrame_ = 0;
+    dragging_ = true;
+}
+
+void Autopilot::DragStep(engine::Engine& engine) {
+    constexpr int kMove = 10, kRest = 20;
+    constexpr float kBy = 300;
+    auto& ui = engine.Module<engine::ui::UIModule>();
+    const int f = dragFrame_++;
+    if (f == 0) {
+        ui.PointerDown(dragFrom_);
+    } else if (f <= kMove) {
+        ui.PointerMove({dragFrom_.x, dragFrom_.y + kBy * static_cast<float>(f) / kMove});
+    } else if (f <= kMove + kRest) {
+        ui.PointerMove({dragFrom_.x, dragFrom_.y + kBy});
+    } else {
+        ui.PointerUp({dragFrom_.x, dragFrom_.y + kBy});
+        dragging_ = false;
+        lastPressFrame_ = frame_;
+    }
+}
+
 void Autopilot::After(engine::Engine& engine) {
     if (finished_) return;
     ++frame_;
     now_ = engine.GetTime().time;
+    if (dragging_) return DragStep(engine);
     if (!Tarnwick::Exists()) return;
     auto& c = Tarnwick::Interface();
     auto* data = c.GetModel<IDataModel>();
@@ -202,13 +233,17 @@ void Autopilot::AtHome(engine::Engine& engine) {
     }
     if (!homeChosen_) {
         // The game type and difficulty, chosen on the home screen's own widgets.
-        std::string press;
-        if (!ChooseOnHome(engine, options_.gameType.value_or(-1), options_.difficulty.value_or(-1), press)) {
-            homeChosen_ = true;
-        } else if (!press.empty()) {
-            if (!Press(engine, press)) lastPressFrame_ = frame_;  // not reachable yet; look again later
+        std::string why;
+        const HomeGesture g = NextHomeGesture(engine, wantType_, wantLevel_, homeAttempts_, why);
+        if (!why.empty())
+            Emit("autoplay note: " + why, nlohmann::json{{"type", "note"}, {"run", run_}, {"message", why}}.dump());
+        if (g.kind == HomeGesture::Kind::Tap) {
+            if (engine.Module<engine::ui::UIModule>().Tap(*g.node)) lastPressFrame_ = frame_;
             return;
         }
+        if (g.kind == HomeGesture::Kind::Drag) return StartDrag(*g.node);
+        homeChosen_ = true;
+        homeAttempts_ = 0;
     }
     current_ = {};
     current_.run = run_;
@@ -258,6 +293,8 @@ void Autopilot::InRun(engine::Engine& engine) {
         std::abs(home->EnsureRect().anchoredPosition.y) < 1) {
         phase_ = Phase::Home;
         homeChosen_ = false;
+        wantType_ = options_.gameType.value_or(-1);
+        wantLevel_ = options_.difficulty.value_or(-1);
         ++run_;
         waitFrames_ = 30;
         return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Math.h"
 #include "kit/Architecture.h"
 
 namespace engine {
@@ -92,6 +93,8 @@ class Autopilot {
     void AtHome(engine::Engine& engine);
     void InRun(engine::Engine& engine);
     bool Press(engine::Engine& engine, const std::string& path);
+    void StartDrag(engine::Node& list);
+    void DragStep(engine::Engine& engine);
     bool Shown(engine::Engine& engine, const std::string& path) const;
     void OnStepStart();
     void OnStepEnd(const std::string& des, bool isContinue);
@@ -110,6 +113,11 @@ class Autopilot {
     bool failed_ = false;
     bool setUp_ = false;
     bool homeChosen_ = false;
+    int homeAttempts_ = 0;
+    int wantType_ = -1, wantLevel_ = -1;  // what is still to be chosen at home
+    bool dragging_ = false;
+    int dragFrame_ = 0;
+    engine::Vec2 dragFrom_{};
     int run_ = 0;
     int waitFrames_ = 0;
     long long frame_ = 0;
