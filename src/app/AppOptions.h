@@ -28,6 +28,8 @@ struct AppOptions {
     std::string exportStats;
     // Shows the advert stand-in once the tables are loaded, as the test advert button would.
     bool previewAdvert = false;
+    // Slides the codex in on this page with its first entry expanded (CodexPreview).
+    std::string openCodex;
 };
 
 // Folders resolved from the options, the environment and the install layout.
