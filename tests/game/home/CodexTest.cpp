@@ -24,6 +24,7 @@
 #include "game/home/CodexList.h"
 #include "game/home/Test_Atlas.h"
 #include "game/run/RunTestFixture.h"
+#include "game/scene/CodexScene.h"
 #include "game/skills/ISkillSystem.h"
 
 namespace tarnwick::testing {
@@ -446,6 +447,21 @@ TEST_F(CodexTest, TheListMakesViewsOnlyForRowsNearTheViewport) {
     }
     // Views are recycled: far fewer were ever made than there are rows.
     EXPECT_LT(list->CreatedViews(), list->CellCount() / 2);
+}
+
+TEST_F(CodexTest, ACodexMadeAfterTheTablesAreInStillFillsItsPages) {
+    engine::Node* later = Scene().Find("Canvas")->CreateChild("Later");
+    auto& r = later->EnsureRect();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    BuildCodex(*later);
+    Frames(2);
+    auto* late = later->FindChild("Test_Atlas")->GetComponent<Test_Atlas>();
+    late->OpenPanel(AtlasPanel::enemyPanel);
+    ASSERT_NE(late->controller, nullptr);
+    EXPECT_EQ(std::count_if(late->controller->cells.begin(), late->controller->cells.end(),
+                            [](const CodexCell& c) { return c.kind == CodexCellKind::Entry; }),
+              10);
 }
 
 }  // namespace
