@@ -28,6 +28,8 @@ struct AppOptions {
     std::string exportStats;
     // Shows the advert stand-in once the tables are loaded, as the test advert button would.
     bool previewAdvert = false;
+    // Nodes tapped by path at given frames (for screenshots of a panel after a press).
+    std::vector<std::pair<long long, std::string>> taps;
 };
 
 // Folders resolved from the options, the environment and the install layout.

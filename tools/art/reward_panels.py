@@ -104,13 +104,13 @@ def icon_frame(size=230):
                                  f'<circle cx="{c}" cy="{c}" r="{c - 30}" fill="none" stroke="#f0c040" stroke-opacity="0.4" stroke-width="2" stroke-dasharray="8 6"/>')
 
 
-def blessing_button(w=340, h=460):
+def blessing_button(w=340, h=440):
     """One blessing on sale: a small parchment board with a violet rim, the statue's colour."""
     defs = PARCHMENT + ('<linearGradient id="vr" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#c8b0e8"/>'
                         '<stop offset="0.5" stop-color="#7a5aa8"/><stop offset="1" stop-color="#3a2a5a"/></linearGradient>')
     body = (f'<path d="{rr(5, 5, w - 10, h - 10, 30)}" fill="url(#vr)" stroke="{INK}" stroke-width="4"/>'
             f'<path d="{rr(20, 20, w - 40, h - 40, 20)}" fill="url(#pa)" stroke="#5a4a30" stroke-width="3"/>'
-            f'<path d="M40 {h - 118} L{w - 40} {h - 118}" stroke="#a08a60" stroke-width="2" stroke-dasharray="10 8"/>'
+            f'<path d="M40 {h - 108} L{w - 40} {h - 108}" stroke="#a08a60" stroke-width="2" stroke-dasharray="10 8"/>'
             f'<path d="M{w / 2} 30 L{w / 2 + 12} 44 L{w / 2} 58 L{w / 2 - 12} 44 Z" fill="#f0c040" stroke="#5a4010" stroke-width="2"/>')
     return svg(w, h, defs, body)
 
@@ -126,7 +126,7 @@ ART = {
     "card_top": card_top,
     "card_face": card_face,
     "card_icon_frame": icon_frame,
-    "blessing_window": lambda: parchment_panel(1560, 820, ("#b898e0", "#5a3a8a")),
+    "blessing_window": lambda: parchment_panel(1560, 780, ("#b898e0", "#5a3a8a")),
     "blessing_button": blessing_button,
 }
 

@@ -126,31 +126,36 @@ void BuildCardWindow(engine::Node& game) {
 
 // A blessing's button: icon, text and, for the windows that sell, its price with a coin.
 void BuildBlessingButton(engine::Node& buttons, int k, float x, bool priced) {
-    engine::Node* b = Place(buttons, "Button (" + std::to_string(k) + ")", {x, 0}, {340, 460});
+    engine::Node* b = Place(buttons, "Button (" + std::to_string(k) + ")", {x, 0}, {340, 440});
     Picture(*b, "ui/blessing_button", true);
     b->AddComponent<engine::ui::Button>();
-    Picture(*Place(*b, "Frame", {0, 115}, {190, 190}), "ui/card_icon_frame");
-    Place(*b, "Image", {0, 115}, {150, 150})->AddComponent<engine::ui::Image>();
-    auto* des = Label(*Place(*b, "Des", {0, -30}, {300, 150}), "", 32, kInk, TextAnchor::UpperCenter);
+    Picture(*Place(*b, "Frame", {0, 110}, {190, 190}), "ui/card_icon_frame");
+    Place(*b, "Image", {0, 110}, {150, 150})->AddComponent<engine::ui::Image>();
+    auto* des = Label(*Place(*b, "Des", {0, -55}, {300, 120}), "", 30, kInk, TextAnchor::UpperCenter);
     des->lineSpacing = 1.1f;
-    if (!priced) return;
-    Picture(*Place(*b, "GoldBack", {0, -172}, {260, 64}), "ui/skill_plate");
-    engine::Node* gold = Place(*b, "Gold", {20, -172}, {180, 56});
+    if (!priced) {
+        // What the press does, where the others show the price.
+        Picture(*Place(*b, "ActionBack", {0, -165}, {260, 64}), "ui/skill_plate");
+        Label(*Place(*b, "Action", {0, -165}, {240, 56}), "献祭", 36, kParchment)->bold = true;
+        return;
+    }
+    Picture(*Place(*b, "GoldBack", {0, -165}, {260, 64}), "ui/skill_plate");
+    engine::Node* gold = Place(*b, "Gold", {20, -165}, {180, 56});
     Label(*gold, "", 40, kGold, TextAnchor::MiddleLeft)->bold = true;
     Picture(*Place(*gold, "Coin", {-118, 0}, {48, 48}), "ui/coin_gold");
 }
 
 engine::Node* BuildBlessingWindow(engine::Node& game, const std::string& name, const std::string& title,
                                   const std::string& hint, int shown, bool priced) {
-    engine::Node* w = Window(game, name, {0, -20}, {1560, 820}, "ui/blessing_window", title);
-    Label(*Place(*w, "Hint", {0, 248}, {1300, 50}), hint, 32, kBrown);
-    engine::Node* row = Place(*w, "Button", {0, -10}, {1500, 480});
+    engine::Node* w = Window(game, name, {0, -60}, {1560, 780}, "ui/blessing_window", title);
+    Label(*Place(*w, "Hint", {0, 210}, {1300, 44}), hint, 30, kBrown);
+    engine::Node* row = Place(*w, "Button", {0, -50}, {1500, 460});
     // Four buttons always; a window that offers three centres them and keeps the fourth hidden.
     for (int k = 0; k < 4; ++k) {
         const float x = k < shown ? (k - (shown - 1) / 2.f) * 380.f : 0.f;
         BuildBlessingButton(*row, k, x, priced);
     }
-    PictureButton(*row, "Exit", {680, 330}, {84, 84}, "ui/skill_button_close");
+    PictureButton(*row, "Exit", {680, 380}, {84, 84}, "ui/skill_button_close");
     w->SetActive(false);
     return w;
 }
@@ -165,7 +170,7 @@ void BuildRewardPanels(engine::Node& game) {
         BuildBlessingWindow(game, "UpgradeWindow2", "献祭技能", "献出一个技能，永久保留它的效果（花费3000金币）", 4, false);
     second->AddComponent<UpgradeWindow2>();
     engine::Node* third = BuildBlessingWindow(game, "UpgradeWindow3", "稀有祝福", "从三个稀有祝福中购买，可重复购买", 3, true);
-    PictureButton(*third, "Refresh", {0, -320}, {440, 100}, "ui/skill_button_orange", "刷新（500金币）");
+    PictureButton(*third, "Refresh", {0, -320}, {440, 90}, "ui/skill_button_orange", "刷新（500金币）");
     third->AddComponent<UpgradeWindow3>();
     BuildBossAwardPanel(game);
 }

@@ -66,6 +66,8 @@ void UpgradeWindow2::Show() {
             icon->SetActive(row != nullptr);
             if (row && colorTool) colorTool->GetSprite(*icon, row->Icon);
         }
+        for (const char* part : {"Action", "ActionBack"})
+            if (engine::Node* n = button->FindChild(part)) n->SetActive(row != nullptr);
         if (button->FindChild("Des"))
             panel::SetText(*button, "Des",
                            row ? row->Name_Chinese + " Lv." + std::to_string(player->GetSkillLevel(id)) : "空");
