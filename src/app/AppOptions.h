@@ -28,8 +28,10 @@ struct AppOptions {
     std::string exportStats;
     // Shows the advert stand-in once the tables are loaded, as the test advert button would.
     bool previewAdvert = false;
-    // Nodes tapped by path at given frames (for screenshots of a panel after a press).
-    std::vector<std::pair<long long, std::string>> taps;
+    // Says how long after launch the start button first takes a press.
+    bool timeToStart = false;
+    // Nodes tapped one after the other once the tables are loaded.
+    std::vector<std::string> taps;
 };
 
 // Folders resolved from the options, the environment and the install layout.

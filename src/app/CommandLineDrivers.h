@@ -1,6 +1,7 @@
 #pragma once
 #include "app/AppOptions.h"
 #include "app/BattlePreview.h"
+#include "app/StartTimer.h"
 #include "app/TapDriver.h"
 #include "game/run/RunCommandLine.h"
 
@@ -24,6 +25,7 @@ class CommandLineDrivers {
           preview_(o.previewBattle, o.skills),
           exportStats_(o.exportStats),
           previewAdvert_(o.previewAdvert),
+          startTimer_(o.timeToStart),
           taps_(o.taps) {}
     void After(engine::Engine& engine);
     // What the drivers report when the runner stops (the preview's totals), and the statistics
@@ -37,6 +39,7 @@ class CommandLineDrivers {
     bool previewAdvert_;
     bool reported_ = false;
     bool advertShown_ = false;
+    StartTimer startTimer_;
     TapDriver taps_;
 };
 

@@ -9,7 +9,6 @@
 #include "app/BattlePreview.h"
 #include "app/CheckContent.h"
 #include "app/OffscreenRunner.h"
-#include "app/TapDriver.h"
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
@@ -58,21 +57,12 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     cli.add_flag("--preview-advert", o.previewAdvert,
                  "once the tables are loaded, shows the advert stand-in as the test advert button does");
-    std::vector<std::string> taps;
-    cli.add_option("--tap", taps,
-                   "FRAME:PATH taps the UI node at PATH (from the scene root, e.g. \"Canvas/Game/CardWindow/"
-                   "Update\") after frame FRAME, as a finger would; may be given more than once")
-        ->type_name("FRAME:PATH");
+    cli.add_flag("--time-to-start", o.timeToStart,
+                 "says on stdout how long after launch the home screen's start button first takes a press");
+    cli.add_option("--tap", o.taps,
+                   "once the tables are loaded, taps the node at PATH (repeatable, in order), as a finger would")
+        ->type_name("PATH");
     CLI11_PARSE(cli, argc, argv);
-    for (const std::string& t : taps) {
-        std::pair<long long, std::string> tap;
-        std::string error;
-        if (!tarnwick::app::ParseTap(t, tap, error)) {
-            std::fprintf(stderr, "--tap: %s\n", error.c_str());
-            return 1;
-        }
-        o.taps.push_back(std::move(tap));
-    }
     if (o.previewBattle) o.startRun = true;
     if (!skills.empty()) {
         std::string error;

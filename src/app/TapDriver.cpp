@@ -1,40 +1,23 @@
 #include "app/TapDriver.h"
 
 #include <cstdio>
-#include <exception>
 
 #include "engine/scene/Engine.h"
-#include "engine/scene/Node.h"
 #include "engine/ui/UIModule.h"
+#include "game/data/IDataModel.h"
+#include "game/frame/Tarnwick.h"
 
 namespace tarnwick::app {
 
-bool ParseTap(const std::string& text, std::pair<long long, std::string>& tap, std::string& error) {
-    const auto colon = text.find(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) {
-        error = "expected FRAME:PATH, got \"" + text + "\"";
-        return false;
-    }
-    try {
-        std::size_t used = 0;
-        tap.first = std::stoll(text.substr(0, colon), &used);
-        if (used != colon || tap.first < 0) throw std::invalid_argument("frame");
-    } catch (const std::exception&) {
-        error = "the frame of \"" + text + "\" is not a whole number of at least 0";
-        return false;
-    }
-    tap.second = text.substr(colon + 1);
-    return true;
-}
-
 void TapDriver::After(engine::Engine& engine) {
-    ++frame_;
-    for (const auto& [frame, path] : taps_) {
-        if (frame != frame_) continue;
-        engine::Node* node = engine.Find(path);
-        if (!node || !engine.Module<engine::ui::UIModule>().Tap(*node))
-            std::fprintf(stderr, "--tap: %s is not there to tap at frame %lld\n", path.c_str(), frame);
-    }
+    if (next_ >= paths_.size() || !Tarnwick::Exists()) return;
+    auto* data = Tarnwick::Interface().GetModel<IDataModel>();
+    if (!data || !data->Loaded()) return;
+    if (wait_-- > 0) return;
+    const std::string& path = paths_[next_++];
+    if (!engine.Module<engine::ui::UIModule>().TapPath(path))
+        std::fprintf(stderr, "--tap: \"%s\" cannot be tapped (missing, hidden or covered)\n", path.c_str());
+    wait_ = 10;
 }
 
 }  // namespace tarnwick::app

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -9,20 +8,17 @@ class Engine;
 
 namespace tarnwick::app {
 
-// Parses "FRAME:PATH" (a node path below the scene root, such as
-// "Canvas/Game/MovePanel/BossAwardPanel/AwardPanel/Image (0)"); false with a reason otherwise.
-bool ParseTap(const std::string& text, std::pair<long long, std::string>& tap, std::string& error);
-
-// Taps UI nodes by path at given frames, as a finger would, so a screenshot can show a panel after
-// a press. A node that is missing or covered at its frame is reported on stderr and skipped.
+// Taps nodes by path once the tables are loaded, one a few frames after the other, as a finger
+// would: for screenshots of what a press opens. A path that cannot be tapped is said on stderr.
 class TapDriver {
   public:
-    explicit TapDriver(std::vector<std::pair<long long, std::string>> taps) : taps_(std::move(taps)) {}
+    explicit TapDriver(std::vector<std::string> paths) : paths_(std::move(paths)) {}
     void After(engine::Engine& engine);
 
   private:
-    std::vector<std::pair<long long, std::string>> taps_;
-    long long frame_ = 0;
+    std::vector<std::string> paths_;
+    std::size_t next_ = 0;
+    int wait_ = 30;  // frames after the tables are in: the loading screen has faded away
 };
 
 }  // namespace tarnwick::app
