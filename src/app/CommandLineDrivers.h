@@ -3,6 +3,7 @@
 #include "app/BattlePreview.h"
 #include "app/StartTimer.h"
 #include "app/TapDriver.h"
+#include "app/CodexPreview.h"
 #include "game/run/RunCommandLine.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ class CommandLineDrivers {
           exportStats_(o.exportStats),
           previewAdvert_(o.previewAdvert),
           startTimer_(o.timeToStart),
-          taps_(o.taps) {}
+          taps_(o.taps),
+          codex_(o.openCodex) {}
     void After(engine::Engine& engine);
     // What the drivers report when the runner stops (the preview's totals), and the statistics
     // export; false when the export could not be written.
@@ -41,6 +43,7 @@ class CommandLineDrivers {
     bool advertShown_ = false;
     StartTimer startTimer_;
     TapDriver taps_;
+    CodexPreview codex_;
 };
 
 // The load errors on stderr, under one heading.
