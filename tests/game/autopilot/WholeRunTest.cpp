@@ -1,0 +1,49 @@
+// Whole runs of every game type on the shipped content, played through the panels' buttons by the
+// greedy autopilot: every step kind the content holds gets its panel answered, and each run comes
+// to its victory or defeat panel and back home.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Engine.h"
+#include "game/autopilot/Autopilot.h"
+#include "game/data/IDataModel.h"
+#include "support/GameTestFixture.h"
+
+namespace tarnwick::testing {
+namespace {
+
+class WholeRunTest : public GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WholeRunTest, EndsAtItsEndPanelWithNoStepWaitingForever) {
+    Boot();
+    ASSERT_TRUE(FramesUntil([&] { return Tarnwick::Interface().GetModel<IDataModel>()->Loaded(); }));
+    AutopilotOptions o;
+    o.gameType = GetParam();
+    o.difficulty = 0;
+    o.seed = 11;
+    std::vector<std::string> lines;
+    Autopilot pilot(o, [&](const std::string& l) { lines.push_back(l); });
+    // Four hours of game time at most; the watchdog fails a run long before.
+    for (int i = 0; i < 60 * 60 * 60 * 4 && !pilot.Finished(); ++i) {
+        Frames(1);
+        pilot.After(Scene());
+    }
+    auto tail = [&] {
+        std::string s;
+        for (std::size_t i = lines.size() > 12 ? lines.size() - 12 : 0; i < lines.size(); ++i) s += lines[i] + "\n";
+        return s;
+    };
+    ASSERT_TRUE(pilot.Finished()) << tail();
+    ASSERT_FALSE(pilot.Failed()) << tail();
+    ASSERT_EQ(pilot.Summaries().size(), 1u) << tail();
+    const AutopilotSummary& s = pilot.Summaries().front();
+    EXPECT_EQ(s.gameType, GetParam());
+    EXPECT_GT(s.steps, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGameType, WholeRunTest, ::testing::Values(0, 1, 2));
+
+}  // namespace
+}  // namespace tarnwick::testing
