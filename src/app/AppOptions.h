@@ -28,6 +28,8 @@ struct AppOptions {
     std::string exportStats;
     // Shows the advert stand-in once the tables are loaded, as the test advert button would.
     bool previewAdvert = false;
+    // Opens the shop over the run once it is in progress (with --start-run or --continue).
+    bool openShop = false;
 };
 
 // Folders resolved from the options, the environment and the install layout.

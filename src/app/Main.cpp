@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     cli.add_flag("--preview-advert", o.previewAdvert,
                  "once the tables are loaded, shows the advert stand-in as the test advert button does");
+    cli.add_flag("--open-shop", o.openShop,
+                 "with --start-run or --continue: opens the shop over the run once it is in progress");
     CLI11_PARSE(cli, argc, argv);
     if (o.previewBattle) o.startRun = true;
     if (!skills.empty()) {

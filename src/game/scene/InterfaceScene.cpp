@@ -10,6 +10,7 @@
 #include "game/frame/GameStartButtom.h"
 #include "game/frame/Popup.h"
 #include "game/scene/SceneKit.h"
+#include "game/scene/StopPanelsScene.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/EnemyUpgradePanel.h"
 #include "game/ui/LaterPanels.h"
@@ -147,16 +148,15 @@ void BuildInterface(engine::Node& canvas) {
     BuildTopBar(*game);
     BuildItemButtons(*game);
     LaterPanel<CardWindow>(*game, "CardWindow", true);
-    LaterPanel<RestWindow>(*game, "RestWindow", false);
     LaterPanel<UpgradeWindow>(*game, "UpgradeWindow", false);
     LaterPanel<UpgradeWindow2>(*game, "UpgradeWindow2", false);
     LaterPanel<UpgradeWindow3>(*game, "UpgradeWindow3", false);
     BuildOmenPanel(*game);
-    LaterPanel<ItemDesPanel>(*game, "ItemDesPanel", false);
     engine::Node* moving = game->FindChild("MovePanel");
     if (!moving) moving = Fill(*game, "MovePanel");
     LaterPanel<BossAwardPanel>(*moving, "BossAwardPanel", false);
     BuildHome(*home);
+    BuildStopPanels(*game, *home);
     // Drawn over the run's layer until a run slides it away.
     home->SetAsLastSibling();
     canvas.AddComponent<MainUI>();

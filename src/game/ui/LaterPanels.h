@@ -13,7 +13,6 @@ namespace tarnwick {
     };
 
 TARNWICK_LATER_PANEL(CardWindow)
-TARNWICK_LATER_PANEL(RestWindow)
 TARNWICK_LATER_PANEL(BossAwardPanel)
 TARNWICK_LATER_PANEL(UpgradeWindow)
 TARNWICK_LATER_PANEL(UpgradeWindow2)
@@ -23,11 +22,5 @@ TARNWICK_LATER_PANEL(EquipmentShopPanel)
 TARNWICK_LATER_PANEL(EquipmentPerformance)
 
 #undef TARNWICK_LATER_PANEL
-
-// The item description panel: set up for one item each time it opens.
-class ItemDesPanel : public IControllerExtension {
-  public:
-    virtual void Init(int /*itemID*/) {}
-};
 
 }  // namespace tarnwick

@@ -30,9 +30,12 @@
 #include "game/ui/BattleDataPanel.h"
 #include "game/ui/EndPanel.h"
 #include "game/ui/EnemyUpgradePanel.h"
+#include "game/ui/ItemPanel.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/PropPanel.h"
+#include "game/ui/RestWindow.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/ShopWindow.h"
 #include "game/ui/WinPanel.h"
 #include "game/ui/LaterPanels.h"
 
@@ -141,6 +144,7 @@ void MainUI::FindNodes() {
     equipmentButton_DLC = Path("Home/Game/Game_DLC/Image/Button (2)");
     equipmentShopButton = Path("Home/Game/Game_Normal/Image/Button (3)");
     equipmentShopPanel = Path("Home/EquipmentShopPanel");
+    shopWindow = Path("Game/ShopWindow");
 }
 
 void MainUI::InitPanels() {
@@ -156,6 +160,13 @@ void MainUI::InitPanels() {
         if (engine::Node* character = equipmentPanel->FindChild("Character"))
             if (auto* preview = character->GetComponent<EquipmentPerformance>()) preview->Init();
     InitOn<EquipPanel>(equipmentPanel);
+}
+
+void MainUI::OpenShop() {
+    ShopWindow* shop = On<ShopWindow>(shopWindow);
+    if (!shop) return;
+    shop->Init();
+    OpenPopup(&shop->GetNode());
 }
 
 void MainUI::OpenPopup(engine::Node* n) {
