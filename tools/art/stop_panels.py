@@ -27,23 +27,22 @@ def flame(cx, cy, s):
 
 
 def rest_choice():
-    w, h = 980, 104
+    w, h = 900, 92
     defs = ('<linearGradient id="rc" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#fff4dc"/>'
             '<stop offset="1" stop-color="#e8c890"/></linearGradient>'
             '<radialGradient id="rg" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#ffd070"/>'
             '<stop offset="1" stop-color="#c05010"/></radialGradient>')
     body = (f'<path d="{rr(3, 3, w - 6, h - 6, 24)}" fill="url(#rc)" stroke="{INK}" stroke-width="3"/>'
             f'<path d="M40 16 L{w - 40} 16" stroke="#ffffff" stroke-opacity="0.6" stroke-width="5" stroke-linecap="round"/>'
-            f'<circle cx="56" cy="{h / 2}" r="36" fill="url(#rg)" stroke="{INK}" stroke-width="3"/>'
-            + flame(56, h / 2 - 2, 46) +
-            f'<path d="M{w - 60} {h / 2 - 16} L{w - 40} {h / 2} L{w - 60} {h / 2 + 16}" fill="none" stroke="#8a5a20" stroke-width="6" stroke-linecap="round"/>')
+            f'<circle cx="52" cy="{h / 2}" r="33" fill="url(#rg)" stroke="{INK}" stroke-width="3"/>'
+            + flame(52, h / 2 - 2, 42))
     return svg(w, h, defs, body)
 
 
 def rest_points():
-    w, h = 420, 96
-    p = plate(w, h, r=46)
-    return p.replace("</svg>", flame(50, h / 2, 60) + "</svg>")
+    w, h = 380, 84
+    p = plate(w, h, r=40)
+    return p.replace("</svg>", flame(46, h / 2, 54) + "</svg>")
 
 
 def shop_slot():
@@ -56,7 +55,6 @@ def shop_slot():
             f'<path d="{rr(20, 20, w - 40, h - 40, 22)}" fill="url(#sk)" stroke="#5a4a30" stroke-width="3"/>'
             f'<circle cx="{w / 2}" cy="150" r="110" fill="url(#sg)"/>'
             f'<circle cx="{w / 2}" cy="150" r="96" fill="none" stroke="#a08a60" stroke-width="3" stroke-dasharray="10 8"/>'
-            f'<path d="M50 300 L{w - 50} 300" stroke="#f0c040" stroke-opacity="0.6" stroke-width="3" stroke-linecap="round"/>'
             f'<path d="{rr(60, h - 110, w - 120, 72, 36)}" fill="#0a0810" fill-opacity="0.6" stroke="#f0c040" stroke-width="3"/>')
     return svg(w, h, defs, body + studs(w, h, inset=34, r=7))
 
@@ -94,7 +92,7 @@ def des_back():
 
 
 ART = {
-    "rest_panel": lambda: parchment_panel(1120, 880, ("#f7a050", "#a04010")),
+    "rest_panel": lambda: parchment_panel(1000, 800, ("#f7a050", "#a04010")),
     "rest_choice": rest_choice,
     "rest_points": rest_points,
     "shop_panel": lambda: parchment_panel(1560, 900, ("#70c0b0", "#1f5f58")),

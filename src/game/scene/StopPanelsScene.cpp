@@ -40,24 +40,24 @@ Node* Title(Node& panel, float y, const std::string& text, Color color = kInk) {
     return t;
 }
 
-// Opened by the bonfire; the fighter stands at the fire on the left while the player chooses.
+// Opened by the bonfire; it stands right of the item bar, which stays in sight.
 void BuildRestWindow(Node& game) {
-    Node* window = Place(game, "RestWindow", {120, -70}, {1120, 880});
+    Node* window = Place(game, "RestWindow", {240, -130}, {1000, 800});
     Picture(*window, "ui/rest_panel", true);
-    Title(*window, 348, "篝火休憩");
-    Node* points = Place(*window, "RestPt", {0, 226}, {420, 96});
+    Title(*window, 308, "篝火休憩");
+    Node* points = Place(*window, "RestPt", {0, 200}, {380, 84});
     Picture(*points, "ui/rest_points");
-    Label(*Place(*points, "Caption", {10, 0}, {200, 80}), "休息点", 38, kParchment, TextAnchor::MiddleRight);
-    Label(*Place(*points, "Num", {150, 0}, {90, 80}), "2", 54, kGold, TextAnchor::MiddleLeft)->bold = true;
-    Node* choices = Place(*window, "ChooseRestPanel", {0, -110}, {1000, 600});
+    Label(*Place(*points, "Caption", {0, 0}, {200, 76}), "剩余休息点", 34, kParchment, TextAnchor::MiddleRight);
+    Label(*Place(*points, "Num", {130, 0}, {80, 76}), "2", 50, kGold, TextAnchor::MiddleLeft)->bold = true;
+    Node* choices = Place(*window, "ChooseRestPanel", {0, -88}, {900, 480});
     for (int k = 0; k < RestWindow::kChoices; ++k) {
         Node* choice =
-            Place(*choices, "Image (" + std::to_string(k) + ")", {0, 232.f - static_cast<float>(k) * 114.f}, {980, 104});
+            Place(*choices, "Image (" + std::to_string(k) + ")", {0, 192.f - static_cast<float>(k) * 96.f}, {900, 90});
         Picture(*choice, "ui/rest_choice", true);
         choice->AddComponent<engine::ui::Button>();
-        Label(*Place(*choice, "Text", {36, 0}, {820, 96}), "", 34, kInk, TextAnchor::MiddleLeft);
+        Label(*Place(*choice, "Text", {48, 0}, {790, 88}), "", 29, kInk, TextAnchor::MiddleLeft);
     }
-    Label(*Place(*window, "Hint", {0, -390}, {900, 50}), "每个选项消耗一点休息点", 30, kInkSoft);
+    Label(*Place(*window, "Hint", {0, -343}, {800, 34}), "每个选项消耗一点休息点", 26, kInkSoft);
     window->SetActive(false);
     window->AddComponent<RestWindow>();
 }

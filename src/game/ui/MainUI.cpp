@@ -312,6 +312,8 @@ void MainUI::BackToHome() {
         SetActive(*n, false);
     if (playerModel_) playerModel_->InGame = false;
     if (cardPanel && cardPanel->ActiveSelf()) ClosePopup(cardPanel.Get());
+    // A shop left open has no stop to end any more.
+    if (shopWindow && shopWindow->ActiveSelf()) ClosePopup(shopWindow.Get());
     if (TopPanel && uiSystem_) uiSystem_->TopPanelInOut(*TopPanel.Get(), false, kTopHome);
     HomePanelIn();
 }

@@ -283,13 +283,22 @@ TEST_F(StopPanelsTest, TheShopEndsOnceWhicheverWayItCloses) {
     }
 }
 
-TEST_F(StopPanelsTest, AShopLeftWithTheRunAsksForNoCard) {
-    OpenShop();
-    auto cards = Record<GetNormalCard>();
-    ASSERT_TRUE(Tap("ShopWindow/Button/Close"));
-    LeaveFromSettings();
-    Seconds(2);
-    EXPECT_TRUE(cards->empty());
+TEST_F(StopPanelsTest, AShopLeftWithTheRunClosesAndAsksForNoCard) {
+    for (bool closedFirst : {true, false}) {
+        OpenShop();
+        auto cards = Record<GetNormalCard>();
+        if (closedFirst) {
+            ASSERT_TRUE(Tap("ShopWindow/Button/Close"));
+        }
+        LeaveFromSettings();
+        Seconds(2);
+        EXPECT_FALSE(Shown("ShopWindow")) << closedFirst;
+        EXPECT_TRUE(cards->empty()) << closedFirst;
+        // The next run's shop.
+        Scene().Find("Canvas/Home")->SetActive(false);
+        StartRun();
+        Seconds(1);
+    }
 }
 
 TEST_F(StopPanelsTest, AWareBoughtBeforeItsPictureArrivesStaysSoldOut) {
