@@ -148,7 +148,7 @@ void BuildItemDescription(Node& game) {
 void BuildNotice(Node& home) {
     Node* panel = Place(home, "TalkToPlayer", {0, 0}, {900, 540});
     Picture(*panel, "ui/talk_panel", true);
-    Title(*panel, 178, "提示", Color::White());
+    Title(*panel, 178, "提示");
     Label(*Place(*panel, "Text", {0, 20}, {740, 180}), "新的游戏模式即将开放，敬请期待！", 40, kInk);
     Node* buttons = scene::Fill(*panel, "Button");
     PictureButton(*buttons, "Orange", {-180, -160}, {290, 100}, "ui/skill_button_orange", "稍后再说");
