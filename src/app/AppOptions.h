@@ -30,6 +30,10 @@ struct AppOptions {
     bool previewAdvert = false;
     // Opens the shop over the run once it is in progress (with --start-run or --continue).
     bool openShop = false;
+    // Says how long after launch the start button first takes a press.
+    bool timeToStart = false;
+    // Nodes tapped one after the other once the tables are loaded.
+    std::vector<std::string> taps;
 };
 
 // Folders resolved from the options, the environment and the install layout.

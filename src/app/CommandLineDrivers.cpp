@@ -10,6 +10,9 @@
 namespace tarnwick::app {
 
 void CommandLineDrivers::After(engine::Engine& engine) {
+    // Before the autostart presses anything: the figure is of the home screen as a player meets it.
+    startTimer_.After(engine);
+    taps_.After(engine);
     autostart_.After(engine);
     preview_.After(engine);
     shop_.After(engine);

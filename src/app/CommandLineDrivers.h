@@ -2,6 +2,8 @@
 #include "app/AppOptions.h"
 #include "app/BattlePreview.h"
 #include "app/ShopPreview.h"
+#include "app/StartTimer.h"
+#include "app/TapDriver.h"
 #include "game/run/RunCommandLine.h"
 
 namespace engine {
@@ -24,7 +26,9 @@ class CommandLineDrivers {
           preview_(o.previewBattle, o.skills),
           exportStats_(o.exportStats),
           previewAdvert_(o.previewAdvert),
-          shop_(o.openShop) {}
+          shop_(o.openShop),
+          startTimer_(o.timeToStart),
+          taps_(o.taps) {}
     void After(engine::Engine& engine);
     // What the drivers report when the runner stops (the preview's totals), and the statistics
     // export; false when the export could not be written.
@@ -38,6 +42,8 @@ class CommandLineDrivers {
     ShopPreview shop_;
     bool reported_ = false;
     bool advertShown_ = false;
+    StartTimer startTimer_;
+    TapDriver taps_;
 };
 
 // The load errors on stderr, under one heading.

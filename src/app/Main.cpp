@@ -59,6 +59,11 @@ int main(int argc, char** argv) {
                  "once the tables are loaded, shows the advert stand-in as the test advert button does");
     cli.add_flag("--open-shop", o.openShop,
                  "with --start-run or --continue: opens the shop over the run once it is in progress");
+    cli.add_flag("--time-to-start", o.timeToStart,
+                 "says on stdout how long after launch the home screen's start button first takes a press");
+    cli.add_option("--tap", o.taps,
+                   "once the tables are loaded, taps the node at PATH (repeatable, in order), as a finger would")
+        ->type_name("PATH");
     CLI11_PARSE(cli, argc, argv);
     if (o.previewBattle) o.startRun = true;
     if (!skills.empty()) {

@@ -20,6 +20,10 @@ void ScrollList::Awake() {
     if (!GetNode().GetComponent<RectMask>()) GetNode().AddComponent<RectMask>();
 }
 
+void ScrollList::OnEnable() {
+    if (Source()) RefreshLayout();
+}
+
 void ScrollList::SetSource(IScrollListSource* source) {
     source_ = source;
     auto* comp = dynamic_cast<Component*>(source);
@@ -170,7 +174,8 @@ void ScrollList::Place() {
             Hide(s);
     }
     shown_ = std::move(keep);
-    if (src) {
+    // Not yet shown once: there is nowhere to put views; OnEnable places them.
+    if (src && content_) {
         for (int i = first; i <= last; ++i) {
             if (ViewOf(i)) continue;
             if (Node* v = src->CellView(*this, i)) shown_.push_back({i, Weak<Node>(v)});

@@ -53,6 +53,8 @@ class ScrollList : public ScrollBase {
     int CreatedViews() const { return created_; }
 
     void Awake() override;
+    // A list filled while hidden shows its cells when it is shown.
+    void OnEnable() override;
     void Update(float dt) override;
 
   protected:

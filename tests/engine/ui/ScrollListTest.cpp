@@ -153,5 +153,23 @@ TEST_F(ScrollListTest, ASourceThatIsGoneShowsNothingMore) {
     EXPECT_EQ(list_->CellCount(), 0);
 }
 
+TEST_F(ScrollListTest, AListFilledWhileHiddenShowsItsRowsWhenShown) {
+    Node* hidden = UiScene::Box(*s_.canvas, "Hidden", {960, 540}, {600, 1000});
+    hidden->SetActive(false);
+    auto* list = hidden->AddComponent<ScrollList>();
+    auto* rows = hidden->AddComponent<Rows>();
+    list->SetSource(rows);
+    rows->sizes.assign(5, 300);
+    list->ReloadData();
+    EXPECT_TRUE(list->VisibleCells().empty());
+    hidden->SetActive(true);
+    EXPECT_EQ(list->VisibleCells(), (std::vector<int>{0, 1, 2, 3}));
+    // Rows that changed while it was hidden again are the rows it shows next time.
+    hidden->SetActive(false);
+    rows->sizes.assign(2, 300);
+    hidden->SetActive(true);
+    EXPECT_EQ(list->VisibleCells(), (std::vector<int>{0, 1}));
+}
+
 }  // namespace
 }  // namespace engine::ui
