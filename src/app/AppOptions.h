@@ -34,6 +34,8 @@ struct AppOptions {
     bool timeToStart = false;
     // Nodes tapped one after the other once the tables are loaded.
     std::vector<std::string> taps;
+    // Slides the codex in on this page with its first entry expanded (CodexPreview).
+    std::string openCodex;
 };
 
 // Folders resolved from the options, the environment and the install layout.

@@ -16,6 +16,7 @@ void CommandLineDrivers::After(engine::Engine& engine) {
     autostart_.After(engine);
     preview_.After(engine);
     shop_.After(engine);
+    codex_.After(engine);
     if (!autostart_.Report().empty() && !reported_) {
         reported_ = true;
         std::printf("%s\n", autostart_.Report().c_str());

@@ -4,6 +4,7 @@
 #include "app/ShopPreview.h"
 #include "app/StartTimer.h"
 #include "app/TapDriver.h"
+#include "app/CodexPreview.h"
 #include "game/run/RunCommandLine.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ class CommandLineDrivers {
           previewAdvert_(o.previewAdvert),
           shop_(o.openShop),
           startTimer_(o.timeToStart),
-          taps_(o.taps) {}
+          taps_(o.taps),
+          codex_(o.openCodex) {}
     void After(engine::Engine& engine);
     // What the drivers report when the runner stops (the preview's totals), and the statistics
     // export; false when the export could not be written.
@@ -44,6 +46,7 @@ class CommandLineDrivers {
     bool advertShown_ = false;
     StartTimer startTimer_;
     TapDriver taps_;
+    CodexPreview codex_;
 };
 
 // The load errors on stderr, under one heading.

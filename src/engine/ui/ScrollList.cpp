@@ -70,7 +70,7 @@ void ScrollList::Recompute() {
     for (const auto& r : resizes_)
         if (r.index < n) {
             const float t = std::clamp(r.elapsed / r.seconds, 0.f, 1.f);
-            const float e = -(std::cos(3.14159265f * t) - 1) / 2;
+            const float e = EaseValue(r.ease, t);
             sizes_[static_cast<std::size_t>(r.index)] = r.from + (r.to - r.from) * e;
         }
     offsets_.resize(sizes_.size());
@@ -88,6 +88,10 @@ float ScrollList::ContentLength() const {
 
 float ScrollList::CellOffset(int index) const {
     return index >= 0 && index < CellCount() ? offsets_[static_cast<std::size_t>(index)] : 0;
+}
+
+float ScrollList::SizeOf(int index) const {
+    return index >= 0 && index < CellCount() ? sizes_[static_cast<std::size_t>(index)] : 0;
 }
 
 Node* ScrollList::ViewOf(int index) const {
@@ -119,9 +123,9 @@ void ScrollList::RefreshLayout() {
     Place();
 }
 
-void ScrollList::ResizeCell(int index, float from, float to, float seconds) {
+void ScrollList::ResizeCell(int index, float from, float to, float seconds, Ease ease) {
     std::erase_if(resizes_, [index](const Resize& r) { return r.index == index; });
-    if (seconds > 0) resizes_.push_back({index, from, to, 0, seconds});
+    if (seconds > 0) resizes_.push_back({index, from, to, 0, seconds, ease});
     RefreshLayout();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/Popup.h"
 #include "game/scene/HomeScene.h"
+#include "game/scene/CodexScene.h"
 #include "game/scene/SceneKit.h"
 #include "game/scene/StopPanelsScene.h"
 #include "engine/ui/Canvas.h"
@@ -78,6 +79,7 @@ void BuildHome(engine::Node& home) {
 
     LaterPanel<EquipPanel>(home, "EquipPanel", true)->CreateChild("Character")->AddComponent<EquipmentPerformance>();
     LaterPanel<EquipmentShopPanel>(home, "EquipmentShopPanel", true);
+    BuildCodex(home);
 }
 
 // The run's top bar starts above the screen; the root slides it in when a run starts.

@@ -117,6 +117,26 @@ TEST_F(ScrollListTest, RowsOfDifferentLengthsAndAGrowingRow) {
     ExpectViewsInPlace();
 }
 
+TEST_F(ScrollListTest, AResizeFollowsItsEaseAndTurnsRoundWhereItIs) {
+    rows_->sizes = {300, 200, 200, 400};
+    list_->ReloadData();
+    rows_->sizes[1] = 520;
+    list_->ResizeCell(1, 200, 520, 0.2f, Ease::Linear);
+    s_.Frames(3);  // a quarter of the way on a straight line (in and out would still be at 247)
+    EXPECT_NEAR(list_->SizeOf(1), 280, 0.5f);
+    // Collapsed again mid-way: it starts from where it is, not from the full length.
+    rows_->sizes[1] = 200;
+    list_->ResizeCell(1, list_->SizeOf(1), 200, 0.2f, Ease::Linear);
+    EXPECT_NEAR(list_->SizeOf(1), 280, 0.5f);
+    EXPECT_NEAR(list_->CellOffset(2), 580, 0.5f);
+    s_.Frames(6);
+    EXPECT_NEAR(list_->SizeOf(1), 240, 0.5f);
+    s_.Frames(7);
+    EXPECT_FLOAT_EQ(list_->SizeOf(1), 200);
+    EXPECT_FLOAT_EQ(list_->CellOffset(2), 500);
+    EXPECT_FLOAT_EQ(list_->SizeOf(9), 0);
+}
+
 TEST_F(ScrollListTest, DraggingScrollsWithoutPressingTheRowUnderTheFinger) {
     rows_->sizes.assign(50, 100);
     list_->ReloadData();
