@@ -10,6 +10,7 @@
 #include "game/frame/Popup.h"
 #include "game/scene/HomeScene.h"
 #include "game/scene/CodexScene.h"
+#include "game/scene/RewardPanelsScene.h"
 #include "game/scene/SceneKit.h"
 #include "game/scene/StopPanelsScene.h"
 #include "engine/ui/Canvas.h"
@@ -121,14 +122,8 @@ void BuildInterface(engine::Node& canvas) {
     if (!game || !home) return;
     BuildTopBar(*game);
     BuildItemButtons(*game);
-    LaterPanel<CardWindow>(*game, "CardWindow", true);
-    LaterPanel<UpgradeWindow>(*game, "UpgradeWindow", false);
-    LaterPanel<UpgradeWindow2>(*game, "UpgradeWindow2", false);
-    LaterPanel<UpgradeWindow3>(*game, "UpgradeWindow3", false);
+    BuildRewardPanels(*game);
     BuildOmenPanel(*game);
-    engine::Node* moving = game->FindChild("MovePanel");
-    if (!moving) moving = Fill(*game, "MovePanel");
-    LaterPanel<BossAwardPanel>(*moving, "BossAwardPanel", false);
     BuildHome(*home);
     BuildStopPanels(*game, *home);
     // Drawn over the run's layer until a run slides it away.

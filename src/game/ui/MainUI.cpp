@@ -29,6 +29,8 @@
 #include "game/skills/SkillPanels.h"
 #include "game/ui/BattleDataPanel.h"
 #include "game/ui/EndPanel.h"
+#include "game/ui/BossAwardPanel.h"
+#include "game/ui/CardWindow.h"
 #include "game/ui/EnemyUpgradePanel.h"
 #include "game/ui/ItemPanel.h"
 #include "game/ui/LosePanel.h"
@@ -38,6 +40,9 @@
 #include "game/ui/ShopWindow.h"
 #include "game/ui/WinPanel.h"
 #include "game/ui/LaterPanels.h"
+#include "game/ui/UpgradeWindow.h"
+#include "game/ui/UpgradeWindow2.h"
+#include "game/ui/UpgradeWindow3.h"
 
 namespace tarnwick {
 
