@@ -38,6 +38,8 @@ struct AppOptions {
     int runsPerCell = 100;
     std::string balanceOut;
     int jobs = 0;  // 0: one per core
+    // Opens the shop over the run once it is in progress (with --start-run or --continue).
+    bool openShop = false;
     // Says how long after launch the start button first takes a press.
     bool timeToStart = false;
     // Nodes tapped one after the other once the tables are loaded.

@@ -15,6 +15,7 @@ void CommandLineDrivers::After(engine::Engine& engine) {
     taps_.After(engine);
     autostart_.After(engine);
     preview_.After(engine);
+    shop_.After(engine);
     codex_.After(engine);
     if (!autostart_.Report().empty() && !reported_) {
         reported_ = true;

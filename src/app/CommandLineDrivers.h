@@ -1,6 +1,7 @@
 #pragma once
 #include "app/AppOptions.h"
 #include "app/BattlePreview.h"
+#include "app/ShopPreview.h"
 #include "app/StartTimer.h"
 #include "app/TapDriver.h"
 #include "app/CodexPreview.h"
@@ -26,6 +27,7 @@ class CommandLineDrivers {
           preview_(o.previewBattle, o.skills),
           exportStats_(o.exportStats),
           previewAdvert_(o.previewAdvert),
+          shop_(o.openShop),
           startTimer_(o.timeToStart),
           taps_(o.taps),
           codex_(o.openCodex) {}
@@ -39,6 +41,7 @@ class CommandLineDrivers {
     BattlePreview preview_;
     std::string exportStats_;
     bool previewAdvert_;
+    ShopPreview shop_;
     bool reported_ = false;
     bool advertShown_ = false;
     StartTimer startTimer_;

@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     cli.add_flag("--preview-advert", o.previewAdvert,
                  "once the tables are loaded, shows the advert stand-in as the test advert button does");
+    cli.add_flag("--open-shop", o.openShop,
+                 "with --start-run or --continue: opens the shop over the run once it is in progress");
     cli.add_flag("--time-to-start", o.timeToStart,
                  "says on stdout how long after launch the home screen's start button first takes a press");
     cli.add_option("--tap", o.taps,

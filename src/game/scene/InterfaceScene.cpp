@@ -12,6 +12,7 @@
 #include "game/scene/CodexScene.h"
 #include "game/scene/RewardPanelsScene.h"
 #include "game/scene/SceneKit.h"
+#include "game/scene/StopPanelsScene.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/EnemyUpgradePanel.h"
 #include "game/ui/LaterPanels.h"
@@ -121,11 +122,10 @@ void BuildInterface(engine::Node& canvas) {
     if (!game || !home) return;
     BuildTopBar(*game);
     BuildItemButtons(*game);
-    LaterPanel<RestWindow>(*game, "RestWindow", false);
     BuildRewardPanels(*game);
     BuildOmenPanel(*game);
-    LaterPanel<ItemDesPanel>(*game, "ItemDesPanel", false);
     BuildHome(*home);
+    BuildStopPanels(*game, *home);
     // Drawn over the run's layer until a run slides it away.
     home->SetAsLastSibling();
     canvas.AddComponent<MainUI>();

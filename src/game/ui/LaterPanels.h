@@ -12,17 +12,10 @@ namespace tarnwick {
         virtual void Init() {}                         \
     };
 
-TARNWICK_LATER_PANEL(RestWindow)
 TARNWICK_LATER_PANEL(EquipPanel)
 TARNWICK_LATER_PANEL(EquipmentShopPanel)
 TARNWICK_LATER_PANEL(EquipmentPerformance)
 
 #undef TARNWICK_LATER_PANEL
-
-// The item description panel: set up for one item each time it opens.
-class ItemDesPanel : public IControllerExtension {
-  public:
-    virtual void Init(int /*itemID*/) {}
-};
 
 }  // namespace tarnwick

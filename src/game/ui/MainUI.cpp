@@ -32,9 +32,12 @@
 #include "game/ui/BossAwardPanel.h"
 #include "game/ui/CardWindow.h"
 #include "game/ui/EnemyUpgradePanel.h"
+#include "game/ui/ItemPanel.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/PropPanel.h"
+#include "game/ui/RestWindow.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/ShopWindow.h"
 #include "game/ui/WinPanel.h"
 #include "game/ui/LaterPanels.h"
 #include "game/ui/UpgradeWindow.h"
@@ -146,6 +149,7 @@ void MainUI::FindNodes() {
     equipmentButton_DLC = Path("Home/Game/Game_DLC/Image/Button (2)");
     equipmentShopButton = Path("Home/Game/Game_Normal/Image/Button (3)");
     equipmentShopPanel = Path("Home/EquipmentShopPanel");
+    shopWindow = Path("Game/ShopWindow");
 }
 
 void MainUI::InitPanels() {
@@ -161,6 +165,13 @@ void MainUI::InitPanels() {
         if (engine::Node* character = equipmentPanel->FindChild("Character"))
             if (auto* preview = character->GetComponent<EquipmentPerformance>()) preview->Init();
     InitOn<EquipPanel>(equipmentPanel);
+}
+
+void MainUI::OpenShop() {
+    ShopWindow* shop = On<ShopWindow>(shopWindow);
+    if (!shop) return;
+    shop->Init();
+    OpenPopup(&shop->GetNode());
 }
 
 void MainUI::OpenPopup(engine::Node* n) {
@@ -306,6 +317,8 @@ void MainUI::BackToHome() {
         SetActive(*n, false);
     if (playerModel_) playerModel_->InGame = false;
     if (cardPanel && cardPanel->ActiveSelf()) ClosePopup(cardPanel.Get());
+    // A shop left open has no stop to end any more.
+    if (shopWindow && shopWindow->ActiveSelf()) ClosePopup(shopWindow.Get());
     if (TopPanel && uiSystem_) uiSystem_->TopPanelInOut(*TopPanel.Get(), false, kTopHome);
     HomePanelIn();
 }

@@ -33,6 +33,8 @@ class MainUI : public IControllerExtension {
         chooseSkillPanel, itemDesPanel, skillDesPanel, EnemyUpgradePanel, settingPanel, equipmentPanel,
         BananaButton, PotionButton, SpeedButton, PropButton, BattleDataButton, BattleDataPanel,
         equipmentButton, equipmentButton_DLC, equipmentShopButton, equipmentShopPanel;
+    // The shop stop, "Game/ShopWindow": no level step opens it; OpenShop is the way in.
+    engine::Weak<engine::Node> shopWindow;
 
     // The skill lab holds the run at its start: no first step is asked for.
     bool sendFirstStep = true;
@@ -49,6 +51,8 @@ class MainUI : public IControllerExtension {
     void CloseWinPanel(bool isContinue, IntList skill_willGet);
     void OpenForgetSkillWindow(int pos, int skillID, bool eatSkill);
 
+    // Sets the shop up on its first opening and opens its pop-up over the run.
+    void OpenShop();
     void ToggleSpeed();
     void ToggleRange();
 
