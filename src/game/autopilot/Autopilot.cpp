@@ -357,6 +357,8 @@ void Autopilot::OnStepEnd(const std::string& des, bool isContinue) {
     lastStepTime_ = now_;
     ++current_.steps;
     auto* player = Tarnwick::Interface().GetModel<IPlayerModel>();
+    // The run's end empties the item bar before the summary is written: keep what the steps left.
+    Snapshot(*player);
     // The step's own account of what was taken, else what was pressed in it.
     std::string chosen = des;
     if (chosen.empty())
@@ -380,6 +382,16 @@ void Autopilot::OnStepEnd(const std::string& des, bool isContinue) {
                          .dump());
 }
 
+void Autopilot::Snapshot(const IPlayerModel& player) {
+    current_.skills.clear();
+    for (const auto& s : player.skillList) {
+        auto id = s.find("skillID");
+        auto lv = s.find("skillLevel");
+        if (id != s.end()) current_.skills.emplace_back(id->second, lv != s.end() ? lv->second : 0);
+    }
+    current_.items = player.itemList;
+}
+
 void Autopilot::OnGameEnd(bool win) {
     if (phase_ != Phase::InRun) return;
     auto& c = Tarnwick::Interface();
@@ -390,12 +402,7 @@ void Autopilot::OnGameEnd(bool win) {
     current_.level = levels ? levels->Level.Value() : 0;
     current_.gameSeconds = now_ - runStartTime_;
     current_.superGoldEarned = save ? save->SuperGold.Value() - superGoldAtStart_ : 0;
-    for (const auto& s : player->skillList) {
-        auto id = s.find("skillID");
-        auto lv = s.find("skillLevel");
-        if (id != s.end()) current_.skills.emplace_back(id->second, lv != s.end() ? lv->second : 0);
-    }
-    current_.items = player->itemList;
+    if (!player->skillList.empty() || !player->itemList.empty()) Snapshot(*player);
     summaries_.push_back(current_);
     phase_ = Phase::Ending;
 

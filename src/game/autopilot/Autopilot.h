@@ -16,6 +16,8 @@ class Node;
 
 namespace tarnwick {
 
+class IPlayerModel;
+
 struct AutopilotOptions {
     int runs = 1;
     std::optional<int> gameType;
@@ -99,6 +101,7 @@ class Autopilot {
     void OnStepStart();
     void OnStepEnd(const std::string& des, bool isContinue);
     void OnGameEnd(bool win);
+    void Snapshot(const IPlayerModel& player);
     void Fail(const std::string& why);
     void Emit(const std::string& text, const std::string& json);
     std::vector<AutoPress> Legal(engine::Engine& engine, const Panel& panel);
