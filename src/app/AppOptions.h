@@ -28,6 +28,8 @@ struct AppOptions {
     std::string exportStats;
     // Shows the advert stand-in once the tables are loaded, as the test advert button would.
     bool previewAdvert = false;
+    // Taps the home button of "locker" or "shop" once the tables are loaded.
+    std::string openHome;
 };
 
 // Folders resolved from the options, the environment and the install layout.

@@ -12,6 +12,7 @@ namespace tarnwick::app {
 void CommandLineDrivers::After(engine::Engine& engine) {
     autostart_.After(engine);
     preview_.After(engine);
+    openHome_.After(engine);
     if (!autostart_.Report().empty() && !reported_) {
         reported_ = true;
         std::printf("%s\n", autostart_.Report().c_str());

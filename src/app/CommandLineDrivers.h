@@ -1,6 +1,7 @@
 #pragma once
 #include "app/AppOptions.h"
 #include "app/BattlePreview.h"
+#include "app/HomePanelPress.h"
 #include "game/run/RunCommandLine.h"
 
 namespace engine {
@@ -22,7 +23,8 @@ class CommandLineDrivers {
         : autostart_({o.startRun, o.gameType, o.difficulty, o.continueRun}),
           preview_(o.previewBattle, o.skills),
           exportStats_(o.exportStats),
-          previewAdvert_(o.previewAdvert) {}
+          previewAdvert_(o.previewAdvert),
+          openHome_(o.openHome) {}
     void After(engine::Engine& engine);
     // What the drivers report when the runner stops (the preview's totals), and the statistics
     // export; false when the export could not be written.
@@ -33,6 +35,7 @@ class CommandLineDrivers {
     BattlePreview preview_;
     std::string exportStats_;
     bool previewAdvert_;
+    HomePanelPress openHome_;
     bool reported_ = false;
     bool advertShown_ = false;
 };

@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     cli.add_flag("--preview-advert", o.previewAdvert,
                  "once the tables are loaded, shows the advert stand-in as the test advert button does");
+    cli.add_option("--open-home", o.openHome,
+                   "once the tables are loaded, taps the home button of the equipment locker or shop")
+        ->check(CLI::IsMember({"locker", "shop"}))
+        ->excludes(startRun);
     CLI11_PARSE(cli, argc, argv);
     if (o.previewBattle) o.startRun = true;
     if (!skills.empty()) {

@@ -198,6 +198,10 @@ void PlayerSaveModel::OnInit() {
     SuperGold.SetValue(playerSave_OutGame.SuperGold);
     SuperGold.Register([this](const int& value) {
         playerSave_OutGame.SuperGold = value;
+        if (writtenGold_ == value) {
+            writtenGold_.reset();
+            return;
+        }
         SaveGame();
     });
     RegisterEvent<DataAlready>([this](DataAlready) { CheckEquipment(); });
@@ -255,6 +259,18 @@ void PlayerSaveModel::CheckEquipment() {
 
 bool PlayerSaveModel::SaveGame() {
     return SaveData(ProfileFile, playerSave_OutGame);
+}
+
+bool PlayerSaveModel::SaveChange(const std::function<void(PlayerSave_outGame&)>& change) {
+    PlayerSave_outGame next = playerSave_OutGame;
+    change(next);
+    if (!SaveData(ProfileFile, next)) return false;
+    playerSave_OutGame = std::move(next);
+    // Watchers of SuperGold hear the new value; the file already holds it.
+    if (SuperGold.Value() != playerSave_OutGame.SuperGold) writtenGold_ = playerSave_OutGame.SuperGold;
+    SuperGold.SetValue(playerSave_OutGame.SuperGold);
+    writtenGold_.reset();
+    return true;
 }
 
 bool PlayerSaveModel::WriteRecord(std::string_view fileName, const FieldWalk& fields) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/GameStartButtom.h"
 #include "game/frame/Popup.h"
+#include "game/scene/LockerScene.h"
 #include "game/scene/SceneKit.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/EnemyUpgradePanel.h"
@@ -103,8 +104,7 @@ void BuildHome(engine::Node& home) {
     sound->AddComponent<engine::ui::Button>();
     sound->AddComponent<Test_ChangeSound>();
 
-    LaterPanel<EquipPanel>(home, "EquipPanel", true)->CreateChild("Character")->AddComponent<EquipmentPerformance>();
-    LaterPanel<EquipmentShopPanel>(home, "EquipmentShopPanel", true);
+    BuildLocker(home);
 }
 
 // The run's top bar starts above the screen; the root slides it in when a run starts.

@@ -269,6 +269,39 @@ TEST_F(ProfileTest, AFailedSaveLeavesThePreviousFileWhole) {
     EXPECT_EQ(Launch().SuperGold.Value(), 321);
 }
 
+TEST_F(ProfileTest, AChangeOfSeveralMembersIsOneWriteOrNone) {
+    auto& save = Launch();
+    std::vector<int> told;
+    save.SuperGold.Register([&told](const int& v) { told.push_back(v); });
+    gWrites.clear();
+    auto buy = [](PlayerSave_outGame& r) {
+        r.SuperGold -= 60;
+        r.items.push_back(1004);
+    };
+
+    fs::create_directory(File("PlayerSave.tmp"));  // the write fails
+    {
+        engine::log::Capture log;
+        EXPECT_FALSE(save.SaveChange(buy));
+    }
+    EXPECT_EQ(save.playerSave_OutGame, PlayerSave_outGame{});
+    EXPECT_EQ(save.SuperGold.Value(), 100);
+    EXPECT_TRUE(told.empty());
+    fs::remove(File("PlayerSave.tmp"));
+
+    gWrites.clear();
+    EXPECT_TRUE(save.SaveChange(buy));
+    EXPECT_EQ(gWrites["PlayerSave"], 1);
+    EXPECT_EQ(told, std::vector<int>{40});
+    EXPECT_EQ(save.playerSave_OutGame.SuperGold, 40);
+    EXPECT_EQ(FileJson()["SuperGold"], 40);
+    EXPECT_EQ(FileJson()["items"], (ordered_json{1003, 2001, 1004}));
+    // Later changes of SuperGold are written as before.
+    save.SuperGold = 45;
+    EXPECT_EQ(gWrites["PlayerSave"], 2);
+    EXPECT_EQ(FileJson()["SuperGold"], 45);
+}
+
 // A record of every member kind, standing in for the run save's records.
 struct Sample {
     bool flag = true;
