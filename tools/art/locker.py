@@ -84,8 +84,7 @@ def stage():
 
 def shop_tile():
     defs, body = inset_plate(400, 330, "#4a3a4a", "#241a26")
-    body += ('<path d="M205 28 L205 300" stroke="#a08a60" stroke-opacity="0.45" stroke-width="2" stroke-dasharray="10 8"/>'
-             '<ellipse cx="105" cy="290" rx="70" ry="12" fill="#000000" fill-opacity="0.3"/>')
+    body += '<ellipse cx="105" cy="290" rx="70" ry="12" fill="#000000" fill-opacity="0.3"/>'
     return svg(400, 330, defs, body)
 
 

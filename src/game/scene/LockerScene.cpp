@@ -88,11 +88,12 @@ void LockerTile(Node& content, int n, Vec2 pos) {
 // The fighter preview: body, armour and the right hand holding the weapon, drawn in that order.
 void Preview(Node& panel, Vec2 pos) {
     Picture(*Place(panel, "Stage", pos, {380, 640}), "ui/locker_stage");
-    Node* character = Place(panel, "Character", {pos.x, pos.y + 40}, {380, 560});
-    Place(*character, "Body", {0, 55}, {480, 480})->AddComponent<engine::ui::Image>()->preserveAspect = true;
-    Place(*character, "Armor", {0, -20}, {150, 120})->AddComponent<engine::ui::Image>();
+    Node* character = Place(panel, "Character", {pos.x, pos.y - 70}, {380, 560});
+    // The body is drawn so that its right hand is where the preview holds the weapon.
+    Place(*character, "Body", {0, 60}, {400, 400})->AddComponent<engine::ui::Image>()->preserveAspect = true;
+    Place(*character, "Armor", {0, -88}, {500, 400})->AddComponent<engine::ui::Image>();
     Node* hand = Place(*character, "Hand_R", EquipmentPerformance::MeleeHand, {10, 10});
-    Place(*hand, "Weapon", {0, 40}, {150, 270})->AddComponent<engine::ui::Image>();
+    Place(*hand, "Weapon", {0, 100}, {200, 360})->AddComponent<engine::ui::Image>();
     character->AddComponent<EquipmentPerformance>();
 }
 
@@ -129,7 +130,7 @@ void BuildEquipPanel(Node& home) {
     Place(*Place(*show, "Mask", {0, 0}, {340, 310}), "Image", {0, 0}, {150, 270})
         ->AddComponent<engine::ui::Image>()
         ->preserveAspect = true;
-    auto* text = Label(*Place(*des, "Des", {0, -190}, {350, 360}), "", 30, kParchment, TextAnchor::UpperLeft);
+    auto* text = Label(*Place(*des, "Des", {0, -190}, {340, 360}), "", 30, kInk, TextAnchor::UpperLeft);
     text->lineSpacing = 1.1f;
     des->AddComponent<EquipmentShowPanel>();
 
@@ -152,7 +153,7 @@ void ShopTile(Node& content, int n, Vec2 pos) {
     Node* show = Fill(*tile, "ShowOut");
     Node* mask = Place(*show, "Mask", {-98, 0}, {180, 300});
     Place(*mask, "Image", {0, 0}, {150, 150})->AddComponent<engine::ui::Image>()->preserveAspect = true;
-    auto* des = Label(*Place(*show, "Des", {90, 45}, {190, 210}), "", 24, kParchment, TextAnchor::UpperLeft);
+    auto* des = Label(*Place(*show, "Des", {92, 45}, {200, 210}), "", 24, kParchment, TextAnchor::UpperLeft);
     des->lineSpacing = 1.05f;
     Node* buy = Place(*show, "Button", {90, -115}, {190, 72});
     Picture(*buy, "ui/shop_buy", true);
@@ -162,7 +163,7 @@ void ShopTile(Node& content, int n, Vec2 pos) {
     Label(*Place(*have, "Text", {16, 0}, {120, 60}), "已拥有", 30, kInkSoft)->bold = true;
     Node* havent = Fill(*buy, "Havent");
     Picture(*Place(*havent, "Coin", {-52, 0}, {50, 50}), "ui/coin_super");
-    Label(*Place(*havent, "Price", {18, 0}, {110, 60}), "0", 34, kInk, TextAnchor::MiddleLeft)->bold = true;
+    Label(*Place(*havent, "Price", {26, 0}, {110, 60}), "0", 34, kInk, TextAnchor::MiddleLeft)->bold = true;
     tile->AddComponent<Test_ShopItem>();
     tile->SetActive(false);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIModule.h"
+#include "game/data/EquipmentData.h"
 #include "game/data/IDataModel.h"
 #include "game/data/ImageData.h"
 #include "game/data/InventoryItemData.h"

@@ -98,33 +98,6 @@ TEST_F(LockerTest, ASelectionDoesNotCarryOverToAnotherTabOrOpening) {
     EXPECT_EQ(Save().EquipedItem_armor, 2002);
 }
 
-TEST_F(LockerTest, ThePreviewWearsWhatIsEquipped) {
-    Own(1004);
-    Own(2003);
-    OpenLocker();
-    const std::string preview = kLocker + std::string("/Character");
-    auto hand = [&] { return At(preview + "/Hand_R")->EnsureRect().anchoredPosition; };
-    EXPECT_EQ(PictureAt(preview + "/Hand_R/Weapon"), PictureOf(1003));
-    EXPECT_EQ(PictureAt(preview + "/Armor"), PictureOf(2001));
-    EXPECT_EQ(hand(), (engine::Vec2{90, -50}));
-    // 1004 is a ranged weapon: the hand is held higher and further out.
-    ASSERT_TRUE(Tap(LockerTile(2)));
-    ASSERT_TRUE(Tap(LockerTile(2)));
-    Frames(2);
-    EXPECT_EQ(PictureAt(preview + "/Hand_R/Weapon"), PictureOf(1004));
-    EXPECT_EQ(hand(), (engine::Vec2{100, -60}));
-    const auto& weapon = At(preview + "/Hand_R/Weapon")->EnsureRect();
-    EXPECT_EQ(weapon.anchoredPosition, (engine::Vec2{0, 40}));
-    EXPECT_EQ(weapon.sizeDelta, (engine::Vec2{150, 270}));
-    ASSERT_TRUE(Tap(Tab(kLocker, 1)));
-    ASSERT_TRUE(Tap(LockerTile(2)));
-    ASSERT_TRUE(Tap(LockerTile(2)));
-    Frames(2);
-    EXPECT_EQ(PictureAt(preview + "/Armor"), PictureOf(2003));
-    EXPECT_EQ(At(preview + "/Armor")->EnsureRect().anchoredPosition, (engine::Vec2{0, -20}));
-    EXPECT_EQ(PictureAt(preview + "/Hand_R/Weapon"), PictureOf(1004));
-}
-
 TEST_F(LockerTest, TheBodyToggleWritesTheLookAndRedrawsBothFighters) {
     auto redraws = Record<UpdateEquipmentPerformance>();
     OpenLocker();
@@ -184,27 +157,63 @@ TEST(TableText, EscapedBracesAndLineBreaks) {
     }
 }
 
-// The equipment table with the starting weapon missing its placement numbers.
-class ShortPlacementTest : public LockerTest {
+// The equipment table with placements of their own for 1004 and 2003, and none for 1005.
+class PlacementTest : public LockerTest {
   protected:
     Tables Replacements() override {
         auto rows = nlohmann::json::parse(ReadFile(fs::path(TARNWICK_SOURCE_CONTENT) / "tables/EquipmentData.json"));
-        for (auto& row : rows)
-            if (row["ID"] == 1004) row["sizeAndOffset"] = nlohmann::json::array({0, 40});
+        for (auto& row : rows) {
+            if (row["ID"] == 1004) row["sizeAndOffset"] = nlohmann::json::array({5, 60, 180, 300});
+            if (row["ID"] == 2003) row["sizeAndOffset"] = nlohmann::json::array({-4, -70, 480, 380});
+            if (row["ID"] == 1005) row["sizeAndOffset"] = nlohmann::json::array({0, 40});
+        }
         return {{"EquipmentData", rows.dump()}};
     }
 };
 
-TEST_F(ShortPlacementTest, AWeaponWithoutItsPlacementIsShownWithTheLastPlacement) {
+TEST_F(PlacementTest, ThePreviewWearsWhatIsEquipped) {
     Own(1004);
+    Own(2003);
     OpenLocker();
-    engine::log::Capture log;
+    const std::string preview = kLocker + std::string("/Character");
+    auto hand = [&] { return At(preview + "/Hand_R")->EnsureRect().anchoredPosition; };
+    EXPECT_EQ(PictureAt(preview + "/Hand_R/Weapon"), PictureOf(1003));
+    EXPECT_EQ(PictureAt(preview + "/Armor"), PictureOf(2001));
+    EXPECT_EQ(hand(), (engine::Vec2{90, -50}));
+    // 1004 is a ranged weapon: the hand is held higher and further out.
     ASSERT_TRUE(Tap(LockerTile(2)));
     ASSERT_TRUE(Tap(LockerTile(2)));
     Frames(2);
+    EXPECT_EQ(PictureAt(preview + "/Hand_R/Weapon"), PictureOf(1004));
+    EXPECT_EQ(hand(), (engine::Vec2{100, -60}));
+    // Placed and sized by the equipment row: offset first, then size.
+    const auto* gear = C().GetModel<IDataModel>()->equipmentData();
+    const auto& place = gear->Find(1004)->sizeAndOffset;
+    const auto& weapon = At(preview + "/Hand_R/Weapon")->EnsureRect();
+    EXPECT_EQ(weapon.anchoredPosition, (engine::Vec2{place[0], place[1]}));
+    EXPECT_EQ(weapon.sizeDelta, (engine::Vec2{place[2], place[3]}));
+    ASSERT_TRUE(Tap(Tab(kLocker, 1)));
+    ASSERT_TRUE(Tap(LockerTile(2)));
+    ASSERT_TRUE(Tap(LockerTile(2)));
+    Frames(2);
+    EXPECT_EQ(PictureAt(preview + "/Armor"), PictureOf(2003));
+    const auto& armour = gear->Find(2003)->sizeAndOffset;
+    EXPECT_EQ(At(preview + "/Armor")->EnsureRect().anchoredPosition, (engine::Vec2{armour[0], armour[1]}));
+    EXPECT_EQ(At(preview + "/Armor")->EnsureRect().sizeDelta, (engine::Vec2{armour[2], armour[3]}));
+    EXPECT_EQ(PictureAt(preview + "/Hand_R/Weapon"), PictureOf(1004));
+}
+
+TEST_F(PlacementTest, AWeaponWithoutItsPlacementKeepsTheLastOne) {
+    Own(1004);
+    Own(1005);
+    OpenLocker();
+    engine::log::Capture log;
+    for (int tile : {2, 2, 3, 3}) ASSERT_TRUE(Tap(LockerTile(tile)));
+    Frames(2);
+    EXPECT_EQ(Save().EquipedItem_weapon, 1005);
     EXPECT_TRUE(log.Contains("sizeAndOffset needs 4 numbers"));
-    EXPECT_EQ(PictureAt(kLocker + std::string("/Character/Hand_R/Weapon")), PictureOf(1004));
-    EXPECT_EQ(At(kLocker + std::string("/Character/Hand_R/Weapon"))->EnsureRect().sizeDelta, (engine::Vec2{150, 270}));
+    EXPECT_EQ(PictureAt(kLocker + std::string("/Character/Hand_R/Weapon")), PictureOf(1005));
+    EXPECT_EQ(At(kLocker + std::string("/Character/Hand_R/Weapon"))->EnsureRect().sizeDelta, (engine::Vec2{180, 300}));
 }
 
 }  // namespace
