@@ -105,6 +105,10 @@ class LockerTest : public RunTest {
         return out;
     }
 
+    template <class E>
+    void Send(const E& e) {
+        C().SendEvent(e);
+    }
     IPlayerSaveModel* Profile() { return C().GetModel<IPlayerSaveModel>(); }
     PlayerSave_outGame& Save() { return Profile()->playerSave_OutGame; }
     IEquipmentSystem* Gear() { return C().GetSystem<IEquipmentSystem>(); }

@@ -145,6 +145,19 @@ TEST_F(LockerTest, TheDetailTextBreaksLinesWhereTheTableSaysSo) {
     EXPECT_NE(shown.find("。\n"), std::string::npos) << shown;
 }
 
+TEST_F(LockerTest, ALateLoadForAnEarlierChoiceDoesNotReplaceTheLatestPicture) {
+    Own(1004);
+    OpenLocker();
+    const auto dagger = At(LockerTile(1) + "/Mask/Image")->GetComponent<engine::ui::Image>()->sprite;
+    ASSERT_NE(dagger, nullptr);
+    const std::string shown = kLocker + std::string("/ItemPanel/DesPanel/ShowOut/Mask/Image");
+    // A tile whose picture has not arrived is chosen, then at once one whose picture has.
+    Send(ItemChoosed{1004, nullptr, At(LockerTile(2))});
+    Send(ItemChoosed{1003, dagger, At(LockerTile(1))});
+    Frames(3);
+    EXPECT_EQ(PictureAt(shown), PictureOf(1003));
+}
+
 TEST(TableText, EscapedBracesAndLineBreaks) {
     struct Case {
         const char* in;
