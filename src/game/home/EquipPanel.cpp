@@ -158,8 +158,7 @@ void EquipmentShowPanel::Init() {
         if (e.itemImage) {
             const InventoryItemData* items = data_ ? data_->inventoryItemData() : nullptr;
             const InventoryItemDataRow* row = items ? items->Find(itemID) : nullptr;
-            if (auto size = row ? home::PictureSize(row->Type) : std::nullopt)
-                if (engine::Node* n = picture_.Node()) n->EnsureRect().sizeDelta = *size;
+            if (row) picture_.SizeFor(row->Type);
             picture_.Put(e.itemImage);
         } else {
             // The tile's own picture has not arrived yet.

@@ -25,6 +25,8 @@ std::optional<engine::Vec2> PictureSize(int inventoryKind) {
     }
 }
 
+float ArtScale(int inventoryKind) { return inventoryKind == InventoryArmor ? 2.f : 1.f; }
+
 int KindOfTab(ItemType tab) {
     switch (tab) {
         case ItemType::weapon:
@@ -77,9 +79,17 @@ void ItemPicture::ShowItem(const IDataModel* data, int itemID) {
     const InventoryItemData* items = data ? data->inventoryItemData() : nullptr;
     const InventoryItemDataRow* row = items ? items->Find(itemID) : nullptr;
     if (!row) return;
-    if (auto size = PictureSize(row->Type))
-        if (engine::Node* n = node_.Get()) n->EnsureRect().sizeDelta = *size;
+    SizeFor(row->Type);
     ShowImage(data, row->image);
+}
+
+void ItemPicture::SizeFor(int inventoryKind) {
+    engine::Node* n = node_.Get();
+    auto size = PictureSize(inventoryKind);
+    if (!n || !size) return;
+    n->EnsureRect().sizeDelta = *size;
+    const float scale = ArtScale(inventoryKind);
+    n->SetLocalScale({scale, scale});
 }
 
 void ItemPicture::ShowImage(const IDataModel* data, int imageID) {

@@ -31,6 +31,9 @@ inline constexpr int kTiles = 8;
 // The picture size of an inventory-item kind on tiles and detail panels; none for kinds that keep
 // the scene's size.
 std::optional<engine::Vec2> PictureSize(int inventoryKind);
+// The armour art leaves a wide margin around the garment (it is laid over a body in battle), so
+// its pictures are drawn twice as large as their size on tiles and panels; other kinds at 1.
+float ArtScale(int inventoryKind);
 // The inventory-item kind a tab shows.
 int KindOfTab(ItemType tab);
 // The equipped item of a tab's kind in the profile (0: none).
@@ -53,6 +56,8 @@ class ItemPicture {
     void ShowItem(const IDataModel* data, int itemID);
     // Starts loading the sprite of the image-table row imageID.
     void ShowImage(const IDataModel* data, int imageID);
+    // Sizes the image for an inventory-item kind (see PictureSize and ArtScale).
+    void SizeFor(int inventoryKind);
     // Puts a sprite already at hand (none: keeps the picture) and drops pending loads.
     void Put(std::shared_ptr<const engine::render::Sprite> sprite);
     // The sprite shown now.

@@ -30,10 +30,13 @@ TEST_F(LockerTest, EachTabShowsOnlyTheOwnedItemsOfItsKind) {
     struct Case {
         int tab;
         std::vector<int> shown;
+        engine::Vec2 pictureSize;
     };
-    for (const Case& c : {Case{1, {2001, 2004}}, Case{3, {3004}}, Case{0, {1002, 1003}}}) {
+    for (const Case& c : {Case{1, {2001, 2004}, {150, 120}}, Case{3, {3004}, {100, 100}},
+                          Case{0, {1002, 1003}, {150, 270}}}) {
         ASSERT_TRUE(Tap(Tab(kLocker, c.tab)));
         EXPECT_EQ(LockerPictures(), PicturesOf(c.shown)) << "tab " << c.tab;
+        EXPECT_EQ(At(LockerTile(1) + "/Mask/Image")->EnsureRect().sizeDelta, c.pictureSize) << "tab " << c.tab;
     }
     // The tab without a kind is not offered.
     EXPECT_FALSE(Shown(Tab(kLocker, 2)));
