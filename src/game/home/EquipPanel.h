@@ -12,7 +12,6 @@ class Node;
 
 namespace tarnwick {
 
-class IColorTool;
 class IDataModel;
 class IEquipmentSystem;
 class IPlayerSaveModel;
