@@ -58,10 +58,14 @@ void Test_InventoryItem::SetUp() {
     frame_ = self.Find("Frame");
     equipedMark_ = self.Find("EquipedMark");
     picture_.Attach(self.Find("Mask/Image"));
-    RegisterEvent<EquipSomeEquipment>([this](EquipSomeEquipment e) { OnEquip(e); }).UnRegisterWhenDestroyed(self);
+    RegisterEvent<EquipSomeEquipment>([this](EquipSomeEquipment e) {
+        OnEquip(e);
+    }).UnRegisterWhenDestroyed(self);
     RegisterEvent<ItemChoosed>([this](ItemChoosed e) { OnChosen(e); }).UnRegisterWhenDestroyed(self);
     if (auto* button = self.GetComponent<engine::ui::Button>())
-        button->onClick.AddListener([this] { SendEvent(ItemChoosed{itemID, picture_.Current(), &GetNode()}); });
+        button->onClick.AddListener([this] {
+            SendEvent(ItemChoosed{itemID, picture_.Current(), &GetNode()});
+        });
     ShowSelected(false);
 }
 
@@ -84,7 +88,9 @@ void Test_InventoryItem::Refresh() {
     }
 }
 
-void Test_InventoryItem::ShowEquipMark(bool shown) { Show(equipedMark_, shown); }
+void Test_InventoryItem::ShowEquipMark(bool shown) {
+    Show(equipedMark_, shown);
+}
 
 void Test_InventoryItem::Unselect() {
     selected = false;
@@ -200,9 +206,11 @@ void EquipPanel::Init() {
     sexToggle_ = self.Find("SexToggle");
     bodyPicture_.Attach(body_.Get());
     if (engine::Node* content = content_.Get())
-        for (int i = 1; i <= home::kTiles; ++i) tiles_.emplace_back(content->FindChild("Grid (" + std::to_string(i) + ")"));
-    RegisterEvent<ChooseEquipmentType>([this](ChooseEquipmentType e) { ShowKind(e.itemType); })
-        .UnRegisterWhenDestroyed(self);
+        for (int i = 1; i <= home::kTiles; ++i)
+            tiles_.emplace_back(content->FindChild("Grid (" + std::to_string(i) + ")"));
+    RegisterEvent<ChooseEquipmentType>([this](ChooseEquipmentType e) {
+        ShowKind(e.itemType);
+    }).UnRegisterWhenDestroyed(self);
     RegisterEvent<ChangeSex>([this](ChangeSex e) { OnChangeSex(e); }).UnRegisterWhenDestroyed(self);
     panel::OnPress(self, "Button/Close", [this] { panel::ClosePopup(GetNode()); });
     if (data_ && data_->Loaded()) OnData();
@@ -264,6 +272,8 @@ void EquipPanel::ShowKind(ItemType kind) {
 
 // ---------------------------------------------------------------- body toggle
 
-void Text_SexChangeButton::ChangeSex(bool isMan) { SendEvent(tarnwick::ChangeSex{isMan}); }
+void Text_SexChangeButton::ChangeSex(bool isMan) {
+    SendEvent(tarnwick::ChangeSex{isMan});
+}
 
 }  // namespace tarnwick

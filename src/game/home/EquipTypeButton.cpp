@@ -14,10 +14,14 @@ namespace {
 constexpr engine::Color kLit = engine::Color::White();
 constexpr engine::Color kUnlit{0.62f, 0.58f, 0.55f, 1};
 
-engine::Node* Tab(engine::Node& row, int i) { return row.FindChild("Item (" + std::to_string(i) + ")"); }
+engine::Node* Tab(engine::Node& row, int i) {
+    return row.FindChild("Item (" + std::to_string(i) + ")");
+}
 
 // The tab of a kind; tab 2 stands for no kind.
-int TabOf(ItemType kind) { return kind == ItemType::potion ? 3 : static_cast<int>(kind); }
+int TabOf(ItemType kind) {
+    return kind == ItemType::potion ? 3 : static_cast<int>(kind);
+}
 
 }  // namespace
 
@@ -31,18 +35,22 @@ void EquipTypeButton::Start() {
         const ItemType kind = i == 3 ? ItemType::potion : static_cast<ItemType>(i);
         button->onClick.AddListener([this, kind] { SendEvent(ChooseEquipmentType{kind}); });
     }
-    RegisterEvent<ChooseEquipmentType>([this](ChooseEquipmentType e) { Light(e.itemType); })
-        .UnRegisterWhenDestroyed(GetNode());
+    RegisterEvent<ChooseEquipmentType>([this](ChooseEquipmentType e) {
+        Light(e.itemType);
+    }).UnRegisterWhenDestroyed(GetNode());
     Light(ItemType::weapon);
 }
 
 // Each opening shows weapons first.
-void EquipTypeButton::OnEnable() { Light(ItemType::weapon); }
+void EquipTypeButton::OnEnable() {
+    Light(ItemType::weapon);
+}
 
 void EquipTypeButton::Light(ItemType chosen) {
     for (int i = 0; i < 4; ++i)
         if (engine::Node* tab = Tab(GetNode(), i))
-            if (auto* img = tab->GetComponent<engine::ui::Image>()) img->color = i == TabOf(chosen) ? kLit : kUnlit;
+            if (auto* img = tab->GetComponent<engine::ui::Image>())
+                img->color = i == TabOf(chosen) ? kLit : kUnlit;
 }
 
 }  // namespace tarnwick

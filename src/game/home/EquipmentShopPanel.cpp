@@ -67,7 +67,8 @@ void Test_ShopItem::Refresh() {
     const InventoryItemData* items = data_ ? data_->inventoryItemData() : nullptr;
     const InventoryItemDataRow* row = items ? items->Find(itemID) : nullptr;
     if (engine::Node* d = des_.Get())
-        if (auto* text = d->GetComponent<engine::ui::Text>()) text->SetText(row ? home::ShopText(*row) : std::string());
+        if (auto* text = d->GetComponent<engine::ui::Text>())
+            text->SetText(row ? home::ShopText(*row) : std::string());
     Show(have_, false);
     Show(havent_, false);
     engine::Node* b = button_.Get();
@@ -81,7 +82,8 @@ void Test_ShopItem::Refresh() {
         return;
     }
     if (engine::Node* p = price_.Get())
-        if (auto* text = p->GetComponent<engine::ui::Text>()) text->SetText(std::to_string(row ? row->Price : 0));
+        if (auto* text = p->GetComponent<engine::ui::Text>())
+            text->SetText(std::to_string(row ? row->Price : 0));
     Show(havent_, true);
     if (button) button->onClick.AddListener([this] { Buy(); });
 }
@@ -106,10 +108,12 @@ void EquipmentShopPanel::Init() {
     content_ = self.Find("ItemPanel/Panel/Scroll View/Viewport/Content");
     if (!content_) engine::log::Error("shop: no node \"ItemPanel/Panel/Scroll View/Viewport/Content\"");
     if (engine::Node* content = content_.Get())
-        for (int i = 0; i < home::kTiles; ++i) tiles_.emplace_back(content->FindChild("Image (" + std::to_string(i) + ")"));
+        for (int i = 0; i < home::kTiles; ++i)
+            tiles_.emplace_back(content->FindChild("Image (" + std::to_string(i) + ")"));
     panel::OnPress(self, "Button/Close", [this] { panel::ClosePopup(GetNode()); });
-    RegisterEvent<ChooseEquipmentType>([this](ChooseEquipmentType e) { ShowKind(e.itemType); })
-        .UnRegisterWhenDestroyed(self);
+    RegisterEvent<ChooseEquipmentType>([this](ChooseEquipmentType e) {
+        ShowKind(e.itemType);
+    }).UnRegisterWhenDestroyed(self);
 }
 
 void EquipmentShopPanel::OnEnable() {

@@ -25,7 +25,9 @@ std::optional<engine::Vec2> PictureSize(int inventoryKind) {
     }
 }
 
-float ArtScale(int inventoryKind) { return inventoryKind == InventoryArmor ? 2.f : 1.f; }
+float ArtScale(int inventoryKind) {
+    return inventoryKind == InventoryArmor ? 2.f : 1.f;
+}
 
 int KindOfTab(ItemType tab) {
     switch (tab) {
@@ -106,7 +108,8 @@ void ItemPicture::ShowImage(const IDataModel* data, int imageID) {
             auto now = latest.lock();
             if (!now || *now != serial || !s) return;
             engine::Node* node = target.Get();
-            if (auto* img = node ? node->GetComponent<engine::ui::Image>() : nullptr) img->sprite = std::move(s);
+            if (auto* img = node ? node->GetComponent<engine::ui::Image>() : nullptr)
+                img->sprite = std::move(s);
         });
 }
 

@@ -40,7 +40,8 @@ Node* Board(Node& home, const std::string& name, const std::string& art, const s
     Picture(*panel, art, true);
     Label(*Place(*panel, "Title", {0, kBoard.y / 2 - 92}, {700, 100}), title, 62, kInk)->bold = true;
     Node* buttons = Fill(*panel, "Button");
-    PictureButton(*buttons, "Close", {kBoard.x / 2 - 90, kBoard.y / 2 - 90}, {96, 96}, "ui/skill_button_close");
+    PictureButton(*buttons, "Close", {kBoard.x / 2 - 90, kBoard.y / 2 - 90}, {96, 96},
+                  "ui/skill_button_close");
     return panel;
 }
 
@@ -50,7 +51,8 @@ void Tabs(Node& panel, Vec2 pos) {
     const char* captions[] = {"武器", "护甲", "", "药水"};
     for (int i = 0; i < 4; ++i) {
         const float x = (i == 3 ? 2 : i) * 240.f - 240.f;
-        auto* b = PictureButton(*row, "Item (" + std::to_string(i) + ")", {x, 0}, {220, 86}, "ui/locker_tab", captions[i]);
+        auto* b = PictureButton(*row, "Item (" + std::to_string(i) + ")", {x, 0}, {220, 86}, "ui/locker_tab",
+                                captions[i]);
         if (i == 2) b->GetNode().SetActive(false);
     }
     row->AddComponent<EquipTypeButton>();
@@ -79,7 +81,9 @@ void LockerTile(Node& content, int n, Vec2 pos) {
     Node* mask = Place(*tile, "Mask", {0, 8}, {190, 280});
     Place(*mask, "Image", {0, 0}, {150, 150})->AddComponent<engine::ui::Image>()->preserveAspect = true;
     Node* stars = Place(*tile, "StarField", {0, -122}, {150, 44});
-    for (int s = 0; s < 3; ++s) Picture(*Place(*stars, "Star (" + std::to_string(s) + ")", {(s - 1) * 44.f, 0}, {40, 40}), "ui/locker_star");
+    for (int s = 0; s < 3; ++s)
+        Picture(*Place(*stars, "Star (" + std::to_string(s) + ")", {(s - 1) * 44.f, 0}, {40, 40}),
+                "ui/locker_star");
     Picture(*Place(*tile, "EquipedMark", {68, 118}, {56, 56}), "ui/locker_equiped_mark");
     tile->AddComponent<Test_InventoryItem>();
     tile->SetActive(false);

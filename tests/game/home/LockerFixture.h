@@ -82,9 +82,17 @@ class LockerTest : public RunTest {
         return image ? image->Image : "<no picture for " + std::to_string(itemID) + ">";
     }
 
-    static std::string LockerTile(int n) { return std::string(kLocker) + "/ItemPanel/Panel/Scroll View/Viewport/Content/Grid (" + std::to_string(n) + ")"; }
-    static std::string ShopTile(int n) { return std::string(kShop) + "/ItemPanel/Panel/Scroll View/Viewport/Content/Image (" + std::to_string(n) + ")"; }
-    static std::string Tab(const char* panel, int n) { return std::string(panel) + "/Tabs/Item (" + std::to_string(n) + ")"; }
+    static std::string LockerTile(int n) {
+        return std::string(kLocker) + "/ItemPanel/Panel/Scroll View/Viewport/Content/Grid (" +
+               std::to_string(n) + ")";
+    }
+    static std::string ShopTile(int n) {
+        return std::string(kShop) + "/ItemPanel/Panel/Scroll View/Viewport/Content/Image (" +
+               std::to_string(n) + ")";
+    }
+    static std::string Tab(const char* panel, int n) {
+        return std::string(panel) + "/Tabs/Item (" + std::to_string(n) + ")";
+    }
 
     // The items on the shown tiles of a panel, in tile order, through their pictures.
     std::vector<std::string> LockerPictures() {

@@ -19,7 +19,8 @@ TEST_F(LockerTest, HomeButtonOpensTheLockerOnOwnedWeaponsWithTheEquippedMarked) 
     EXPECT_TRUE(Shown(LockerTile(1) + "/EquipedMark"));
     EXPECT_FALSE(Shown(LockerTile(2) + "/EquipedMark"));
     // An owned item counts one: no star.
-    for (int s = 0; s < 3; ++s) EXPECT_FALSE(Shown(LockerTile(1) + "/StarField/Star (" + std::to_string(s) + ")"));
+    for (int s = 0; s < 3; ++s)
+        EXPECT_FALSE(Shown(LockerTile(1) + "/StarField/Star (" + std::to_string(s) + ")"));
 }
 
 TEST_F(LockerTest, EachTabShowsOnlyTheOwnedItemsOfItsKind) {
@@ -36,7 +37,8 @@ TEST_F(LockerTest, EachTabShowsOnlyTheOwnedItemsOfItsKind) {
                           Case{0, {1002, 1003}, {150, 270}}}) {
         ASSERT_TRUE(Tap(Tab(kLocker, c.tab)));
         EXPECT_EQ(LockerPictures(), PicturesOf(c.shown)) << "tab " << c.tab;
-        EXPECT_EQ(At(LockerTile(1) + "/Mask/Image")->EnsureRect().sizeDelta, c.pictureSize) << "tab " << c.tab;
+        EXPECT_EQ(At(LockerTile(1) + "/Mask/Image")->EnsureRect().sizeDelta, c.pictureSize)
+            << "tab " << c.tab;
     }
     // The tab without a kind is not offered.
     EXPECT_FALSE(Shown(Tab(kLocker, 2)));
@@ -61,10 +63,13 @@ TEST_F(LockerTest, FirstTapSelectsAndShowsDetailsSecondTapEquipsEachKind) {
         const int before = Save().*c.field;
         ASSERT_TRUE(Tap(LockerTile(c.tile)));
         EXPECT_EQ(Save().*c.field, before);
-        EXPECT_EQ(TextAt(kLocker + std::string("/ItemPanel/DesPanel/Des")).rfind(
-                      C().GetModel<IDataModel>()->inventoryItemData()->Find(c.item)->Name_Chinese + ":\n", 0),
-                  0u);
-        EXPECT_EQ(PictureAt(kLocker + std::string("/ItemPanel/DesPanel/ShowOut/Mask/Image")), PictureOf(c.item));
+        EXPECT_EQ(
+            TextAt(kLocker + std::string("/ItemPanel/DesPanel/Des"))
+                .rfind(C().GetModel<IDataModel>()->inventoryItemData()->Find(c.item)->Name_Chinese + ":\n",
+                       0),
+            0u);
+        EXPECT_EQ(PictureAt(kLocker + std::string("/ItemPanel/DesPanel/ShowOut/Mask/Image")),
+                  PictureOf(c.item));
         ASSERT_TRUE(Tap(LockerTile(c.tile)));
         EXPECT_EQ(Save().*c.field, c.item);
         EXPECT_EQ(ProfileFile()[c.field == &PlayerSave_outGame::EquipedItem_weapon  ? "EquipedItem_weapon"
@@ -167,8 +172,8 @@ TEST(TableText, EscapedBracesAndLineBreaks) {
         const char* out;
     };
     for (const Case& c : {Case{"a\\nb", "a\nb"}, Case{"{{0}}", "{0}"}, Case{"{{{{", "{{"},
-                          Case{"one { stray } brace", "one { stray } brace"}, Case{"ends with {", "ends with {"},
-                          Case{"\\", "\\"}}) {
+                          Case{"one { stray } brace", "one { stray } brace"},
+                          Case{"ends with {", "ends with {"}, Case{"\\", "\\"}}) {
         EXPECT_EQ(home::TableText(c.in), c.out) << c.in;
     }
 }
@@ -177,7 +182,8 @@ TEST(TableText, EscapedBracesAndLineBreaks) {
 class PlacementTest : public LockerTest {
   protected:
     Tables Replacements() override {
-        auto rows = nlohmann::json::parse(ReadFile(fs::path(TARNWICK_SOURCE_CONTENT) / "tables/EquipmentData.json"));
+        auto rows =
+            nlohmann::json::parse(ReadFile(fs::path(TARNWICK_SOURCE_CONTENT) / "tables/EquipmentData.json"));
         for (auto& row : rows) {
             if (row["ID"] == 1004) row["sizeAndOffset"] = nlohmann::json::array({5, 60, 180, 300});
             if (row["ID"] == 2003) row["sizeAndOffset"] = nlohmann::json::array({-4, -70, 480, 380});
@@ -229,7 +235,8 @@ TEST_F(PlacementTest, AWeaponWithoutItsPlacementKeepsTheLastOne) {
     EXPECT_EQ(Save().EquipedItem_weapon, 1005);
     EXPECT_TRUE(log.Contains("sizeAndOffset needs 4 numbers"));
     EXPECT_EQ(PictureAt(kLocker + std::string("/Character/Hand_R/Weapon")), PictureOf(1005));
-    EXPECT_EQ(At(kLocker + std::string("/Character/Hand_R/Weapon"))->EnsureRect().sizeDelta, (engine::Vec2{180, 300}));
+    EXPECT_EQ(At(kLocker + std::string("/Character/Hand_R/Weapon"))->EnsureRect().sizeDelta,
+              (engine::Vec2{180, 300}));
 }
 
 }  // namespace

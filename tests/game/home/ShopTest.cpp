@@ -8,7 +8,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Has(const std::vector<int>& items, int id) { return std::find(items.begin(), items.end(), id) != items.end(); }
+bool Has(const std::vector<int>& items, int id) {
+    return std::find(items.begin(), items.end(), id) != items.end();
+}
 
 TEST_F(LockerTest, HomeButtonOpensTheShopOnWeaponsUnownedFirst) {
     OpenShop();
@@ -30,8 +32,7 @@ TEST_F(LockerTest, EachTabListsItsKindWithOwnedItemsLast) {
         int tab;
         std::vector<int> order;
     };
-    for (const Case& c : {Case{1, {2002, 2004, 2005, 2006, 2007, 2008, 2001, 2003}},
-                          Case{3, {3004, 3001}},
+    for (const Case& c : {Case{1, {2002, 2004, 2005, 2006, 2007, 2008, 2001, 2003}}, Case{3, {3004, 3001}},
                           Case{0, {1001, 1002, 1004, 1006, 1007, 1008, 1003, 1005}}}) {
         ASSERT_TRUE(Tap(Tab(kShop, c.tab))) << c.tab;
         Frames(2);
@@ -103,7 +104,8 @@ TEST_F(LockerTest, APurchaseWhoseSaveFailsChangesNothing) {
 class ChangedItemsTest : public LockerTest {
   protected:
     Tables Replacements() override {
-        auto items = nlohmann::json::parse(ReadFile(fs::path(TARNWICK_SOURCE_CONTENT) / "tables/InventoryItemData.json"));
+        auto items = nlohmann::json::parse(
+            ReadFile(fs::path(TARNWICK_SOURCE_CONTENT) / "tables/InventoryItemData.json"));
         for (auto& row : items)
             if (row["ID"] == 1001) row["Price"] = -50;
         auto extra = items[0];
