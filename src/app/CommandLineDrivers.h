@@ -1,7 +1,9 @@
 #pragma once
 #include "app/AppOptions.h"
 #include "app/BattlePreview.h"
-#include "app/HomePanelPress.h"
+#include "app/StartTimer.h"
+#include "app/TapDriver.h"
+#include "app/CodexPreview.h"
 #include "game/run/RunCommandLine.h"
 
 namespace engine {
@@ -24,7 +26,9 @@ class CommandLineDrivers {
           preview_(o.previewBattle, o.skills),
           exportStats_(o.exportStats),
           previewAdvert_(o.previewAdvert),
-          openHome_(o.openHome) {}
+          startTimer_(o.timeToStart),
+          taps_(o.taps),
+          codex_(o.openCodex) {}
     void After(engine::Engine& engine);
     // What the drivers report when the runner stops (the preview's totals), and the statistics
     // export; false when the export could not be written.
@@ -35,9 +39,11 @@ class CommandLineDrivers {
     BattlePreview preview_;
     std::string exportStats_;
     bool previewAdvert_;
-    HomePanelPress openHome_;
     bool reported_ = false;
     bool advertShown_ = false;
+    StartTimer startTimer_;
+    TapDriver taps_;
+    CodexPreview codex_;
 };
 
 // The load errors on stderr, under one heading.
