@@ -11,6 +11,7 @@
 #include "game/scene/HomeScene.h"
 #include "game/scene/CodexScene.h"
 #include "game/scene/LockerScene.h"
+#include "game/scene/RewardPanelsScene.h"
 #include "game/scene/SceneKit.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/EnemyUpgradePanel.h"
@@ -120,16 +121,10 @@ void BuildInterface(engine::Node& canvas) {
     if (!game || !home) return;
     BuildTopBar(*game);
     BuildItemButtons(*game);
-    LaterPanel<CardWindow>(*game, "CardWindow", true);
     LaterPanel<RestWindow>(*game, "RestWindow", false);
-    LaterPanel<UpgradeWindow>(*game, "UpgradeWindow", false);
-    LaterPanel<UpgradeWindow2>(*game, "UpgradeWindow2", false);
-    LaterPanel<UpgradeWindow3>(*game, "UpgradeWindow3", false);
+    BuildRewardPanels(*game);
     BuildOmenPanel(*game);
     LaterPanel<ItemDesPanel>(*game, "ItemDesPanel", false);
-    engine::Node* moving = game->FindChild("MovePanel");
-    if (!moving) moving = Fill(*game, "MovePanel");
-    LaterPanel<BossAwardPanel>(*moving, "BossAwardPanel", false);
     BuildHome(*home);
     // Drawn over the run's layer until a run slides it away.
     home->SetAsLastSibling();
