@@ -317,6 +317,15 @@ class RowReader {
 
   private:
     bool Mismatch(const json& v, const char* field, const char* expected, const std::string& element = {}) {
+        Problem(where_ + "：字段 \"" + field + "\"" + element + " 应为" + expected + "，实际为" + KindOf(v) +
+                " " + Shown(v));
+        return false;
+    }
+    // Arrays and objects are shown by their size, never written out: writing is recursive, so a
+    // deeply nested one in a damaged file would overflow the stack.
+    static std::string Shown(const json& v) {
+        if (v.is_array()) return "[" + std::to_string(v.size()) + " 个元素]";
+        if (v.is_object()) return "{" + std::to_string(v.size()) + " 个成员}";
         std::string shown = v.dump();
         if (shown.size() > 40) {
             std::size_t cut = 40;
@@ -324,9 +333,7 @@ class RowReader {
                 --cut;  // whole characters
             shown = shown.substr(0, cut) + "…";
         }
-        Problem(where_ + "：字段 \"" + field + "\"" + element + " 应为" + expected + "，实际为" + KindOf(v) +
-                " " + shown);
-        return false;
+        return shown;
     }
     bool ReadMember(const json& v, const char* field, int& out) {
         if (const char* e = ReadInt(v, out)) return Mismatch(v, field, e);
