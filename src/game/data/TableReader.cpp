@@ -393,6 +393,10 @@ std::shared_ptr<T> ParseTableText(std::string_view text, const std::string& file
         problems.push_back(fileLabel + ": 不是有效的 JSON（" + LineAndColumn(text, e.byte) + "）：" +
                            e.what());
         return table;
+    } catch (const json::exception& e) {
+        // A number too large for a double ("1e400") is not a parse error and says no position.
+        problems.push_back(fileLabel + ": 不是有效的 JSON：" + e.what());
+        return table;
     }
     if (!doc.is_array()) {
         problems.push_back(fileLabel + ": 顶层应为行的数组，实际为" + KindOf(doc));
