@@ -39,12 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LevelPlayer player;
     player.Wake(dir);
     if (!player.Pick("level.xml")) {
-        if (player.LastError().empty() || capture.ErrorCount() == 0) Finding("a refused level gave no reason");
+        if (player.LastError().empty() || capture.ErrorCount() == 0)
+            Finding("a refused level gave no reason");
         if (!player.Placed().empty() || player.CurrentState() != LevelPlayer::State::Selection)
             Finding("a refused level placed items");
         return 0;
     }
     const LevelReadResult again = ReadLevelXml(WriteLevelXml(player.Placed()));
-    if (!again.ok || again.items != player.Placed()) Finding("an accepted level does not read back as written");
+    if (!again.ok || again.items != player.Placed())
+        Finding("an accepted level does not read back as written");
     return 0;
 }

@@ -45,7 +45,8 @@ void Seeds(const fs::path& out) {
     }
     int n = 0;
     for (const fs::path& f : FilesUnder(fs::path(TARNWICK_FIXTURES) / "player"))
-        if (f.filename().string().starts_with(kProfile)) WriteSeed(out, "fixture-" + std::to_string(n++), ReadFile(f));
+        if (f.filename().string().starts_with(kProfile))
+            WriteSeed(out, "fixture-" + std::to_string(n++), ReadFile(f));
 }
 
 }  // namespace
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadOutcome outcome = LoadOutcome::Missing;
     const auto back = profile->LoadData<PlayerSave_outGame>(kProfile, outcome);
     if (outcome != LoadOutcome::Loaded) Finding("the profile the game wrote does not read back");
-    if (!(*back == profile->playerSave_OutGame)) Finding("the profile the game wrote differs from the one it holds");
+    if (!(*back == profile->playerSave_OutGame))
+        Finding("the profile the game wrote differs from the one it holds");
 
     auto* button = game.Scene().CreateNode("start button")->AddComponent<GameStartButtom>();
     game.Frames(1);

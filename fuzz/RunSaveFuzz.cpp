@@ -64,7 +64,8 @@ void Seeds(const fs::path& out) {
     WriteSeed(out, "mid-run-no-offers", written(midRun, kRunFile));
     int n = 0;
     for (const fs::path& f : FilesUnder(fs::path(TARNWICK_FIXTURES) / "run"))
-        if (f.filename().string().starts_with(kRunFile)) WriteSeed(out, "fixture-" + std::to_string(n++), ReadFile(f));
+        if (f.filename().string().starts_with(kRunFile))
+            WriteSeed(out, "fixture-" + std::to_string(n++), ReadFile(f));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ const TableSet& Shipped() {
     static const TableSet set = [] {
         std::vector<std::string> problems;
         TableSet s = LoadTableSet(TARNWICK_SOURCE_CONTENT, problems);
-        if (!problems.empty() || !s.Complete()) Finding("the shipped tables do not load: " + problems.front());
+        if (!problems.empty() || !s.Complete())
+            Finding("the shipped tables do not load: " + problems.front());
         return s;
     }();
     return set;

@@ -240,8 +240,8 @@ void PlayerSaveModel::ClampHardLevels() {
 
 void PlayerSaveModel::ClampAmounts() {
     auto& r = playerSave_OutGame;
-    const std::tuple<int*, int, const char*> amounts[] = {{&r.SuperGold, kMaxSuperGold, "SuperGold"},
-                                                          {&r.WatchADTime, kMaxAdvertsWatched, "WatchADTime"}};
+    const std::tuple<int*, int, const char*> amounts[] = {
+        {&r.SuperGold, kMaxSuperGold, "SuperGold"}, {&r.WatchADTime, kMaxAdvertsWatched, "WatchADTime"}};
     for (const auto& [value, max, name] : amounts) {
         const int kept = std::clamp(*value, 0, max);
         if (kept == *value) continue;

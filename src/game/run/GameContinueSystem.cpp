@@ -64,20 +64,23 @@ constexpr float kMaxCardValue = 1'000'000.f;
 
 std::string OutOfRange(const PlayerSave_inGame& s) {
     auto whole = [](const char* name, int v, int max) {
-        return v >= -max && v <= max ? std::string() : std::string(name) + " " + std::to_string(v) + " is out of range";
+        return v >= -max && v <= max ? std::string()
+                                     : std::string(name) + " " + std::to_string(v) + " is out of range";
     };
     auto real = [](const char* name, float v, float max) {
-        return std::fabs(v) <= max ? std::string() : std::string(name) + " " + std::to_string(v) + " is out of range";
+        return std::fabs(v) <= max ? std::string()
+                                   : std::string(name) + " " + std::to_string(v) + " is out of range";
     };
-    for (std::string why : {whole("Gold_inGame", s.Gold_inGame, kMaxRunGold),
-                            whole("RewardOrderCount", s.RewardOrderCount, kMaxRunAmount),
-                            whole("weapon_1006_atk", s.weapon_1006_atk, kMaxRunAmount),
-                            whole("weapon_1006_ap", s.weapon_1006_ap, kMaxRunAmount),
-                            whole("weapon_1006_hp", s.weapon_1006_hp, kMaxRunAmount),
-                            whole("weapon_1006_damageDesCount", s.weapon_1006_damageDesCount, kMaxRunAmount),
-                            real("CurrentHP", s.CurrentHP, kMaxRunPoints), real("CurrentMP", s.CurrentMP, kMaxRunPoints),
-                            real("PassAward_HP", s.PassAward_HP, kMaxRunPoints),
-                            real("PassAward_MP", s.PassAward_MP, kMaxRunPoints)})
+    for (std::string why :
+         {whole("Gold_inGame", s.Gold_inGame, kMaxRunGold),
+          whole("RewardOrderCount", s.RewardOrderCount, kMaxRunAmount),
+          whole("weapon_1006_atk", s.weapon_1006_atk, kMaxRunAmount),
+          whole("weapon_1006_ap", s.weapon_1006_ap, kMaxRunAmount),
+          whole("weapon_1006_hp", s.weapon_1006_hp, kMaxRunAmount),
+          whole("weapon_1006_damageDesCount", s.weapon_1006_damageDesCount, kMaxRunAmount),
+          real("CurrentHP", s.CurrentHP, kMaxRunPoints), real("CurrentMP", s.CurrentMP, kMaxRunPoints),
+          real("PassAward_HP", s.PassAward_HP, kMaxRunPoints),
+          real("PassAward_MP", s.PassAward_MP, kMaxRunPoints)})
         if (!why.empty()) return why;
     for (int level : s.cardsLevel_inGame)
         if (std::string why = whole("cardsLevel_inGame", level, kMaxCardLevel); !why.empty()) return why;

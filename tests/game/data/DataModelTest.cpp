@@ -158,7 +158,8 @@ TEST_F(DataModelTest, BadTableFilesAreReportedOnceAndNeverAnnounced) {
 // naming its file, and the other tables still load.
 TEST_F(DataModelTest, DamagedTableFixturesAreRefusedWithOneLine) {
     std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(TARNWICK_FIXTURES) / "tables"))
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(TARNWICK_FIXTURES) / "tables"))
         files.push_back(e.path());
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());

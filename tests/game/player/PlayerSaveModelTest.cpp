@@ -178,9 +178,11 @@ TEST_F(ProfileTest, AmountsOutOfRangeAreBroughtIntoRangeAndTheRestKept) {
         std::string text;
         int superGold, adverts;
     } cases[] = {
-        {"largest", engine::files::ReadAll(fs::path(TARNWICK_FIXTURES) / "player/PlayerSave.amounts-overflow").value(),
+        {"largest",
+         engine::files::ReadAll(fs::path(TARNWICK_FIXTURES) / "player/PlayerSave.amounts-overflow").value(),
          1'000'000'000, 1'000'000},
-        {"negative", R"({"GamePlayerID": "玩家-7", "HardLevel_Normal": 9, "SuperGold": -5, "WatchADTime": -1})", 0, 0},
+        {"negative",
+         R"({"GamePlayerID": "玩家-7", "HardLevel_Normal": 9, "SuperGold": -5, "WatchADTime": -1})", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -390,8 +390,8 @@ TEST_F(RunSaveTest, ARunFileWithNumbersNoRunReachesIsKeptAsideAndNotContinued) {
     BootRun();
     for (const auto& [fixture, member] : cases) {
         SCOPED_TRACE(fixture);
-        std::filesystem::copy_file(std::filesystem::path(TARNWICK_FIXTURES) / "run" / fixture, DataDir() / kRunFile,
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(std::filesystem::path(TARNWICK_FIXTURES) / "run" / fixture,
+                                   DataDir() / kRunFile, std::filesystem::copy_options::overwrite_existing);
         Relaunch();
         ASSERT_TRUE(RunSave()->HasSavedRun());
         const std::string profileBefore = ReadFile(DataDir() / "PlayerSave");
