@@ -28,6 +28,12 @@ struct AppOptions {
     std::string exportStats;
     // Shows the advert stand-in once the tables are loaded, as the test advert button would.
     bool previewAdvert = false;
+    // Says how long after launch the start button first takes a press.
+    bool timeToStart = false;
+    // Nodes tapped one after the other once the tables are loaded.
+    std::vector<std::string> taps;
+    // Slides the codex in on this page with its first entry expanded (CodexPreview).
+    std::string openCodex;
 };
 
 // Folders resolved from the options, the environment and the install layout.

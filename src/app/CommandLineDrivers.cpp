@@ -10,8 +10,12 @@
 namespace tarnwick::app {
 
 void CommandLineDrivers::After(engine::Engine& engine) {
+    // Before the autostart presses anything: the figure is of the home screen as a player meets it.
+    startTimer_.After(engine);
+    taps_.After(engine);
     autostart_.After(engine);
     preview_.After(engine);
+    codex_.After(engine);
     if (!autostart_.Report().empty() && !reported_) {
         reported_ = true;
         std::printf("%s\n", autostart_.Report().c_str());

@@ -1,6 +1,9 @@
 #pragma once
 #include "app/AppOptions.h"
 #include "app/BattlePreview.h"
+#include "app/StartTimer.h"
+#include "app/TapDriver.h"
+#include "app/CodexPreview.h"
 #include "game/run/RunCommandLine.h"
 
 namespace engine {
@@ -22,7 +25,10 @@ class CommandLineDrivers {
         : autostart_({o.startRun, o.gameType, o.difficulty, o.continueRun}),
           preview_(o.previewBattle, o.skills),
           exportStats_(o.exportStats),
-          previewAdvert_(o.previewAdvert) {}
+          previewAdvert_(o.previewAdvert),
+          startTimer_(o.timeToStart),
+          taps_(o.taps),
+          codex_(o.openCodex) {}
     void After(engine::Engine& engine);
     // What the drivers report when the runner stops (the preview's totals), and the statistics
     // export; false when the export could not be written.
@@ -35,6 +41,9 @@ class CommandLineDrivers {
     bool previewAdvert_;
     bool reported_ = false;
     bool advertShown_ = false;
+    StartTimer startTimer_;
+    TapDriver taps_;
+    CodexPreview codex_;
 };
 
 // The load errors on stderr, under one heading.

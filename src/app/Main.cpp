@@ -8,6 +8,7 @@
 #include "app/AppOptions.h"
 #include "app/BattlePreview.h"
 #include "app/CheckContent.h"
+#include "app/CodexPreview.h"
 #include "app/OffscreenRunner.h"
 
 int main(int argc, char** argv) {
@@ -57,7 +58,20 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     cli.add_flag("--preview-advert", o.previewAdvert,
                  "once the tables are loaded, shows the advert stand-in as the test advert button does");
+    cli.add_flag("--time-to-start", o.timeToStart,
+                 "says on stdout how long after launch the home screen's start button first takes a press");
+    cli.add_option("--tap", o.taps,
+                   "once the tables are loaded, taps the node at PATH (repeatable, in order), as a finger would")
+        ->type_name("PATH");
+    cli.add_option("--open-codex", o.openCodex,
+                   "once the tables are loaded, slides the codex in on PAGE (menu, item, skill, equipment, "
+                   "enemy) with the page's first entry expanded")
+        ->type_name("PAGE");
     CLI11_PARSE(cli, argc, argv);
+    if (std::string error; !tarnwick::app::CodexPreview::Valid(o.openCodex, error)) {
+        std::fprintf(stderr, "--open-codex: %s\n", error.c_str());
+        return 1;
+    }
     if (o.previewBattle) o.startRun = true;
     if (!skills.empty()) {
         std::string error;

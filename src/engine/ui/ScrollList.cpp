@@ -20,6 +20,10 @@ void ScrollList::Awake() {
     if (!GetNode().GetComponent<RectMask>()) GetNode().AddComponent<RectMask>();
 }
 
+void ScrollList::OnEnable() {
+    if (Source()) RefreshLayout();
+}
+
 void ScrollList::SetSource(IScrollListSource* source) {
     source_ = source;
     auto* comp = dynamic_cast<Component*>(source);
@@ -66,7 +70,7 @@ void ScrollList::Recompute() {
     for (const auto& r : resizes_)
         if (r.index < n) {
             const float t = std::clamp(r.elapsed / r.seconds, 0.f, 1.f);
-            const float e = -(std::cos(3.14159265f * t) - 1) / 2;
+            const float e = EaseValue(r.ease, t);
             sizes_[static_cast<std::size_t>(r.index)] = r.from + (r.to - r.from) * e;
         }
     offsets_.resize(sizes_.size());
@@ -84,6 +88,10 @@ float ScrollList::ContentLength() const {
 
 float ScrollList::CellOffset(int index) const {
     return index >= 0 && index < CellCount() ? offsets_[static_cast<std::size_t>(index)] : 0;
+}
+
+float ScrollList::SizeOf(int index) const {
+    return index >= 0 && index < CellCount() ? sizes_[static_cast<std::size_t>(index)] : 0;
 }
 
 Node* ScrollList::ViewOf(int index) const {
@@ -115,9 +123,9 @@ void ScrollList::RefreshLayout() {
     Place();
 }
 
-void ScrollList::ResizeCell(int index, float from, float to, float seconds) {
+void ScrollList::ResizeCell(int index, float from, float to, float seconds, Ease ease) {
     std::erase_if(resizes_, [index](const Resize& r) { return r.index == index; });
-    if (seconds > 0) resizes_.push_back({index, from, to, 0, seconds});
+    if (seconds > 0) resizes_.push_back({index, from, to, 0, seconds, ease});
     RefreshLayout();
 }
 
@@ -170,7 +178,8 @@ void ScrollList::Place() {
             Hide(s);
     }
     shown_ = std::move(keep);
-    if (src) {
+    // Not yet shown once: there is nowhere to put views; OnEnable places them.
+    if (src && content_) {
         for (int i = first; i <= last; ++i) {
             if (ViewOf(i)) continue;
             if (Node* v = src->CellView(*this, i)) shown_.push_back({i, Weak<Node>(v)});

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/Tween.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/ScrollView.h"
 
@@ -42,17 +43,22 @@ class ScrollList : public ScrollBase {
     void ReloadData(float scrollPosition = 0);
     // Sizes from the source again; shown views stay and move.
     void RefreshLayout();
-    // Animates one cell's length (in and out, sine); the source should answer `to` from now on.
-    void ResizeCell(int index, float from, float to, float seconds);
+    // Animates one cell's length on real time along the ease; the source should answer `to` from
+    // now on. Pass SizeOf(index) as `from` to turn a resize round mid-way without a jump.
+    void ResizeCell(int index, float from, float to, float seconds, Ease ease = Ease::InOutSine);
     void JumpToCell(int index);
 
     int CellCount() const { return static_cast<int>(sizes_.size()); }
     float CellOffset(int index) const;
+    // The length a cell is laid out at now (mid-resize too); 0 outside the list.
+    float SizeOf(int index) const;
     Node* ViewOf(int index) const;
     std::vector<int> VisibleCells() const;
     int CreatedViews() const { return created_; }
 
     void Awake() override;
+    // A list filled while hidden shows its cells when it is shown.
+    void OnEnable() override;
     void Update(float dt) override;
 
   protected:
@@ -67,6 +73,7 @@ class ScrollList : public ScrollBase {
     struct Resize {
         int index;
         float from, to, elapsed, seconds;
+        Ease ease;
     };
     IScrollListSource* Source() const;
     void Recompute();

@@ -23,6 +23,19 @@ struct Resolved {
     Color color;
 };
 
+// Closing marks that never begin a line: the character before them goes down with them.
+bool NoLineStart(const std::string& text) {
+    std::size_t i = 0;
+    if (text.empty()) return false;
+    switch (render::NextCodePoint(text, i)) {
+        case U'\u3002': case U'\uFF0C': case U'\u3001': case U'\uFF1B': case U'\uFF1A': case U'\uFF01':
+        case U'\uFF1F': case U'\uFF09': case U'\u300D': case U'\u300F': case U'\u300B': case U'\u2026':
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& params,
@@ -91,8 +104,18 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& 
         if (params.maxWidth > 0 && !lines.back().empty() &&
             widths.back() + t.width > params.maxWidth + 0.01f) {
             if (t.space) continue;  // a space that ends a line is not carried over
+            const Token* carried = nullptr;
+            if (NoLineStart(t.text) && lines.back().size() > 1 && !lines.back().back()->space) {
+                carried = lines.back().back();
+                lines.back().pop_back();
+                widths.back() -= carried->width;
+            }
             lines.emplace_back();
             widths.push_back(0);
+            if (carried) {
+                lines.back().push_back(carried);
+                widths.back() += carried->width;
+            }
         }
         lines.back().push_back(&t);
         widths.back() += t.width;

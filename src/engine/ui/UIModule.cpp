@@ -116,12 +116,15 @@ Node* UIModule::HitTest(Vec2 p) const {
     return const_cast<Node*>(hit);
 }
 
-bool UIModule::Tap(const Node& node) {
+bool UIModule::Reachable(const Node& node) const {
     if (!node.ActiveInHierarchy()) return false;
     auto g = GeometryOf(node);
-    if (!g) return false;
-    const Vec2 centre = g->CanvasCenter();
-    if (!IsUnder(HitTest(centre), &node)) return false;
+    return g && IsUnder(HitTest(g->CanvasCenter()), &node);
+}
+
+bool UIModule::Tap(const Node& node) {
+    if (!Reachable(node)) return false;
+    const Vec2 centre = GeometryOf(node)->CanvasCenter();
     Pointer(Phase::Down, centre);
     Pointer(Phase::Up, centre);
     return true;

@@ -38,6 +38,8 @@ class UIModule : public EngineModule {
     // A tap on the centre of a node, as a player's finger would make it: queued only when the
     // node or one of its children is the top-most target there; returns whether it was queued.
     bool Tap(const Node& node);
+    // Whether a tap on the node's centre would reach it (or one of its children) now.
+    bool Reachable(const Node& node) const;
     bool TapPath(std::string_view path);
 
     // The node of the top-most pointer target at a point: the last drawn visible image or text

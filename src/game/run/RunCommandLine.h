@@ -4,7 +4,12 @@
 
 namespace engine {
 class Engine;
-}
+class Node;
+namespace ui {
+class Button;
+class ScrollList;
+}  // namespace ui
+}  // namespace engine
 
 namespace tarnwick {
 
@@ -20,7 +25,8 @@ struct RunStartRequest {
 };
 
 // Presses the home screen's start or continue button once the tables are loaded, through the
-// same handlers a player's press runs. Call After(engine) after every frame.
+// same handlers a player's press runs; a game type and difficulty are chosen first on the
+// game-type list and the difficulty arrows. Call After(engine) after every frame.
 class RunAutostart {
   public:
     explicit RunAutostart(RunStartRequest request) : request_(request) {}
@@ -31,6 +37,17 @@ class RunAutostart {
     const std::string& Report() const { return report_; }
 
   private:
+    struct HomeWidgets {
+        explicit HomeWidgets(engine::Engine& engine);
+        engine::ui::Button* chooser = nullptr;
+        engine::ui::Button* left = nullptr;
+        engine::ui::Button* right = nullptr;
+        engine::ui::Button* start = nullptr;
+        engine::Node* list = nullptr;
+        engine::ui::ScrollList* scroller = nullptr;
+    };
+    std::string ChooseOnHome(HomeWidgets& home);
+
     RunStartRequest request_;
     GameStartButtom* button_ = nullptr;
     bool pressed_ = false;

@@ -7,8 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/GameStartButtom.h"
 #include "game/frame/Popup.h"
+#include "game/scene/HomeScene.h"
+#include "game/scene/CodexScene.h"
+#include "game/scene/RewardPanelsScene.h"
 #include "game/scene/SceneKit.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/EnemyUpgradePanel.h"
@@ -71,40 +73,13 @@ void BuildOmenPanel(engine::Node& game) {
     panel->SetActive(false);
 }
 
-// Home: the start and continue buttons, the locker and shop, and their pop-ups.
+// Home: the screen itself, then the locker and shop pop-ups.
 void BuildHome(engine::Node& home) {
-    Picture(*Fill(home, "Backdrop"), "ui/home_backdrop", true);
-    Picture(*Place(home, "Logo", {0, 250}, {900, 300}), "ui/logo");
-    engine::Node* games = Fill(home, "Game");
-    engine::Node* normal = Fill(*games, "Game_Normal");
-    engine::Node* image = Fill(*normal, "Image");
-    engine::Node* start = Button(*image, "Button", {0, -80}, {460, 140}, "ui/skill_button_green", "开始游戏", 56);
-    engine::Weak<GameStartButtom> starter(start->AddComponent<GameStartButtom>());
-    start->GetComponent<engine::ui::Button>()->onClick.AddListener([starter] {
-        if (GameStartButtom* b = starter.Get()) b->GameStartNow();
-    });
-    engine::Node* resume = Button(*image, "Button (1)", {0, -240}, {460, 120}, "ui/skill_button_orange", "继续游戏", 48);
-    resume->AddComponent<Test_ContinueButton>();
-    engine::Weak<GameStartButtom> continuer(resume->AddComponent<GameStartButtom>());
-    resume->GetComponent<engine::ui::Button>()->onClick.AddListener([continuer] {
-        if (GameStartButtom* b = continuer.Get()) b->GameContinue();
-    });
-    Button(*image, "Button (2)", {-520, -420}, {300, 110}, "ui/home_button", "装备", 44);
-    Button(*image, "Button (3)", {520, -420}, {300, 110}, "ui/home_button", "商店", 44);
-
-    // The second game type's home card; the game-type list shows it.
-    engine::Node* dlc = Fill(*games, "Game_DLC");
-    Button(*Fill(*dlc, "Image"), "Button (2)", {-520, -420}, {300, 110}, "ui/home_button", "装备", 44);
-    dlc->SetActive(false);
-
-    // The sound switch, so a profile with sound off is silent from the home screen on.
-    engine::Node* sound = Place(home, "Sound", {860, 440}, {120, 120});
-    Picture(*sound, "ui/sound_on", true);
-    sound->AddComponent<engine::ui::Button>();
-    sound->AddComponent<Test_ChangeSound>();
+    BuildHomeScreen(home);
 
     LaterPanel<EquipPanel>(home, "EquipPanel", true)->CreateChild("Character")->AddComponent<EquipmentPerformance>();
     LaterPanel<EquipmentShopPanel>(home, "EquipmentShopPanel", true);
+    BuildCodex(home);
 }
 
 // The run's top bar starts above the screen; the root slides it in when a run starts.
@@ -146,16 +121,10 @@ void BuildInterface(engine::Node& canvas) {
     if (!game || !home) return;
     BuildTopBar(*game);
     BuildItemButtons(*game);
-    LaterPanel<CardWindow>(*game, "CardWindow", true);
     LaterPanel<RestWindow>(*game, "RestWindow", false);
-    LaterPanel<UpgradeWindow>(*game, "UpgradeWindow", false);
-    LaterPanel<UpgradeWindow2>(*game, "UpgradeWindow2", false);
-    LaterPanel<UpgradeWindow3>(*game, "UpgradeWindow3", false);
+    BuildRewardPanels(*game);
     BuildOmenPanel(*game);
     LaterPanel<ItemDesPanel>(*game, "ItemDesPanel", false);
-    engine::Node* moving = game->FindChild("MovePanel");
-    if (!moving) moving = Fill(*game, "MovePanel");
-    LaterPanel<BossAwardPanel>(*moving, "BossAwardPanel", false);
     BuildHome(*home);
     // Drawn over the run's layer until a run slides it away.
     home->SetAsLastSibling();

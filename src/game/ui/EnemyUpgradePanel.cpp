@@ -90,6 +90,11 @@ void EnemyUpgradePanel::Show() {
         }
         if (button) button->onClick.AddListener([this, pick] { Choose(pick); });
     }
+    if (upgradesWillGet.empty()) {
+        // Every omen has been taken: there is nothing to choose, so the step goes on at once.
+        engine::log::Info("omen panel: no omen left to offer; the step ends");
+        SendEvent(LevelStepEnd{});
+    }
 }
 
 void EnemyUpgradePanel::Choose(EnemyUpgradeChoice pick) {

@@ -12,12 +12,7 @@ namespace tarnwick {
         virtual void Init() {}                         \
     };
 
-TARNWICK_LATER_PANEL(CardWindow)
 TARNWICK_LATER_PANEL(RestWindow)
-TARNWICK_LATER_PANEL(BossAwardPanel)
-TARNWICK_LATER_PANEL(UpgradeWindow)
-TARNWICK_LATER_PANEL(UpgradeWindow2)
-TARNWICK_LATER_PANEL(UpgradeWindow3)
 TARNWICK_LATER_PANEL(EquipPanel)
 TARNWICK_LATER_PANEL(EquipmentShopPanel)
 TARNWICK_LATER_PANEL(EquipmentPerformance)

@@ -29,12 +29,17 @@
 #include "game/skills/SkillPanels.h"
 #include "game/ui/BattleDataPanel.h"
 #include "game/ui/EndPanel.h"
+#include "game/ui/BossAwardPanel.h"
+#include "game/ui/CardWindow.h"
 #include "game/ui/EnemyUpgradePanel.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/PropPanel.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/WinPanel.h"
 #include "game/ui/LaterPanels.h"
+#include "game/ui/UpgradeWindow.h"
+#include "game/ui/UpgradeWindow2.h"
+#include "game/ui/UpgradeWindow3.h"
 
 namespace tarnwick {
 

@@ -155,5 +155,35 @@ TEST(TextLayout, BreaksAtLineBreaksSpacesAndBetweenIdeographs) {
     }
 }
 
+// A closing mark never begins a line: the ideograph before it goes down with it, unless it is all
+// the line holds.
+TEST(TextLayout, ClosingMarksTakeTheCharacterBeforeThemToTheNextLine) {
+    TextLayoutParams p;
+    p.size = 10;
+    const auto& m = render::ApproximateMetrics::Instance();
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"一二三。", 35, {"一二", "三。"}},
+        {"一二三，四", 35, {"一二", "三，四"}},
+        {"一二三四", 35, {"一二三", "四"}},
+        {"一。", 15, {"一", "。"}},
+    };
+    for (const Case& c : cases) {
+        p.maxWidth = c.width;
+        const auto lay = LayoutText(ParseRichText(c.text), p, m);
+        std::vector<std::string> lines;
+        for (const auto& l : lay.lines) {
+            std::string t;
+            for (const auto& r : l.runs) t += r.text;
+            lines.push_back(t);
+        }
+        EXPECT_EQ(lines, c.lines) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace engine::ui

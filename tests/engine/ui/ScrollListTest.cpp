@@ -117,6 +117,26 @@ TEST_F(ScrollListTest, RowsOfDifferentLengthsAndAGrowingRow) {
     ExpectViewsInPlace();
 }
 
+TEST_F(ScrollListTest, AResizeFollowsItsEaseAndTurnsRoundWhereItIs) {
+    rows_->sizes = {300, 200, 200, 400};
+    list_->ReloadData();
+    rows_->sizes[1] = 520;
+    list_->ResizeCell(1, 200, 520, 0.2f, Ease::Linear);
+    s_.Frames(3);  // a quarter of the way on a straight line (in and out would still be at 247)
+    EXPECT_NEAR(list_->SizeOf(1), 280, 0.5f);
+    // Collapsed again mid-way: it starts from where it is, not from the full length.
+    rows_->sizes[1] = 200;
+    list_->ResizeCell(1, list_->SizeOf(1), 200, 0.2f, Ease::Linear);
+    EXPECT_NEAR(list_->SizeOf(1), 280, 0.5f);
+    EXPECT_NEAR(list_->CellOffset(2), 580, 0.5f);
+    s_.Frames(6);
+    EXPECT_NEAR(list_->SizeOf(1), 240, 0.5f);
+    s_.Frames(7);
+    EXPECT_FLOAT_EQ(list_->SizeOf(1), 200);
+    EXPECT_FLOAT_EQ(list_->CellOffset(2), 500);
+    EXPECT_FLOAT_EQ(list_->SizeOf(9), 0);
+}
+
 TEST_F(ScrollListTest, DraggingScrollsWithoutPressingTheRowUnderTheFinger) {
     rows_->sizes.assign(50, 100);
     list_->ReloadData();
@@ -151,6 +171,24 @@ TEST_F(ScrollListTest, ASourceThatIsGoneShowsNothingMore) {
     list_->ReloadData();
     EXPECT_TRUE(list_->VisibleCells().empty());
     EXPECT_EQ(list_->CellCount(), 0);
+}
+
+TEST_F(ScrollListTest, AListFilledWhileHiddenShowsItsRowsWhenShown) {
+    Node* hidden = UiScene::Box(*s_.canvas, "Hidden", {960, 540}, {600, 1000});
+    hidden->SetActive(false);
+    auto* list = hidden->AddComponent<ScrollList>();
+    auto* rows = hidden->AddComponent<Rows>();
+    list->SetSource(rows);
+    rows->sizes.assign(5, 300);
+    list->ReloadData();
+    EXPECT_TRUE(list->VisibleCells().empty());
+    hidden->SetActive(true);
+    EXPECT_EQ(list->VisibleCells(), (std::vector<int>{0, 1, 2, 3}));
+    // Rows that changed while it was hidden again are the rows it shows next time.
+    hidden->SetActive(false);
+    rows->sizes.assign(2, 300);
+    hidden->SetActive(true);
+    EXPECT_EQ(list->VisibleCells(), (std::vector<int>{0, 1}));
 }
 
 }  // namespace

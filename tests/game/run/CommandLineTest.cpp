@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game/frame/RunEvents.h"
 #include "game/player/IPlayerSaveModel.h"
 #include "game/run/IHardLevelSystem.h"
@@ -23,9 +26,11 @@ class CommandLineTest : public RunTest {
 };
 
 TEST_F(CommandLineTest, StartRunPicksTheGameTypeAndAnUnlockedDifficultyThenPressesStart) {
+    // Normal level 30 opens the hard mode's card.
+    std::filesystem::create_directories(DataDir());
+    std::ofstream(DataDir() / "PlayerSave") << R"({"UnlockHardLevel_Normal": 30, "UnlockHardLevel_Hard": 1})";
     BootRun();
     auto* profile = C().GetModel<IPlayerSaveModel>();
-    profile->playerSave_OutGame.UnlockHardLevel_Hard = 1;
     auto starts = Record<GameStartEvent>();
     RunAutostart a({.startRun = true, .gameType = 1, .difficulty = 5});
     ASSERT_TRUE(Drive(a));
@@ -36,6 +41,16 @@ TEST_F(CommandLineTest, StartRunPicksTheGameTypeAndAnUnlockedDifficultyThenPress
     EXPECT_EQ(profile->playerSave_OutGame.HardLevel_Hard, 1);
     EXPECT_NE(a.Report().find("not unlocked"), std::string::npos);
     EXPECT_TRUE(Model()->InGame.Value());
+}
+
+TEST_F(CommandLineTest, StartRunCannotPickALockedGameType) {
+    BootRun();
+    auto starts = Record<GameStartEvent>();
+    RunAutostart a({.startRun = true, .gameType = 2});
+    ASSERT_TRUE(Drive(a));
+    ASSERT_EQ(starts->size(), 1u);
+    EXPECT_EQ(starts->front().gameType, 0);
+    EXPECT_NE(a.Report().find("game type 2 is locked"), std::string::npos) << a.Report();
 }
 
 TEST_F(CommandLineTest, ContinuePressesContinueOnlyWithARunToContinue) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIModule.h"
 #include "game/data/EnemyUpgradeData.h"
+#include "game/data/RuleIds.h"
 #include "game/frame/RunEvents.h"
 #include "game/run/RunTestFixture.h"
 #include "game/ui/EnemyUpgradePanel.h"
@@ -84,6 +85,38 @@ TEST_F(EnemyUpgradePanelTest, PicksWaitFourSecondsAfterTheLastOne) {
     Frames(250);
     ASSERT_TRUE(Tap("Image (0)"));
     EXPECT_EQ(Taken(), taken + 1);
+}
+
+// With most omens taken, only the slots that hold one are shown; with none left the step goes on.
+TEST_F(EnemyUpgradePanelTest, SlotsWithoutAnOmenAreHiddenAndNoneLeftEndsTheStep) {
+    struct Case {
+        std::size_t left;
+        bool stepEndsAtOnce;
+    };
+    for (const Case& c : {Case{2, false}, Case{1, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.left);
+        // Every omen taken but the last `left` of the first group offered.
+        std::size_t keep = c.left;
+        for (int group : OfferedOmenGroups) {
+            std::vector<int>& taken = Omens()->enemyUpgrades[group];
+            taken = Omens()->allUpgrades[group];
+            while (keep > 0 && !taken.empty()) {
+                taken.pop_back();
+                --keep;
+            }
+        }
+        ASSERT_EQ(keep, 0u);
+        auto ends = Record<LevelStepEnd>();
+        C().SendEvent(GetEnemyUpgrades{});
+        Frames(1);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(panel->FindChild("Image (" + std::to_string(i) + ")")->ActiveSelf(), i < c.left) << i;
+        EXPECT_EQ(ends->size(), c.stepEndsAtOnce ? 1u : 0u);
+        if (c.stepEndsAtOnce) {
+            EXPECT_FALSE(panel->ActiveSelf());
+        }
+        panel->SetActive(false);
+    }
 }
 
 }  // namespace
