@@ -28,6 +28,7 @@ class PlayerSaveModel : public IPlayerSaveModel {
   private:
     void CarryOverLegacyKeys();
     void ClampHardLevels();
+    void ClampAmounts();
     void CheckEquipment();
 
     FileWriter writer_;
