@@ -108,7 +108,7 @@ def owned_badge():
 
 ART = {
     "locker_panel": lambda: parchment_panel(1800, 1000, ("#c0603a", "#7a2e1c")),
-    "shop_panel": lambda: parchment_panel(1800, 1000, ("#3a8a6a", "#1c4a38")),
+    "equipment_shop_panel": lambda: parchment_panel(1800, 1000, ("#3a8a6a", "#1c4a38")),
     "locker_stage": stage,
     "locker_tile": tile,
     "locker_tile_frame": tile_frame,

@@ -173,7 +173,7 @@ void ShopTile(Node& content, int n, Vec2 pos) {
 }
 
 void BuildShopPanel(Node& home) {
-    Node* panel = Board(home, "EquipmentShopPanel", "ui/shop_panel", "装备商店");
+    Node* panel = Board(home, "EquipmentShopPanel", "ui/equipment_shop_panel", "装备商店");
     Tabs(*panel, {0, 290});
 
     Node* count = Place(*panel, "SuperGold", {-700, 290}, {230, 84});
