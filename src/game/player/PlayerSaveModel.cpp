@@ -1,5 +1,6 @@
 #include "game/player/PlayerSaveModel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,11 @@ constexpr std::string_view ProfileFile = "PlayerSave";
 constexpr int KindWeapon = 1;
 constexpr int KindArmor = 2;
 constexpr int KindPotion = 3;
+
+// Amounts that play only adds to, far above what it gives; past them a damaged file would overflow
+// the next addition.
+constexpr int kMaxSuperGold = 1'000'000'000;
+constexpr int kMaxAdvertsWatched = 1'000'000;
 
 using ordered_json = nlohmann::ordered_json;
 using json = nlohmann::json;
@@ -193,6 +200,7 @@ void PlayerSaveModel::OnInit() {
         }
     }
     ClampHardLevels();
+    ClampAmounts();
     SaveGame();
 
     SuperGold.SetValue(playerSave_OutGame.SuperGold);
@@ -228,6 +236,19 @@ void PlayerSaveModel::ClampHardLevels() {
     for (int* level : {&r.UnlockHardLevel_Normal, &r.HardLevel_Normal, &r.UnlockHardLevel_Hard,
                        &r.HardLevel_Hard, &r.UnlockHardLevel_DLC1, &r.HardLevel_DLC1})
         *level = ClampHardLevel(*level);
+}
+
+void PlayerSaveModel::ClampAmounts() {
+    auto& r = playerSave_OutGame;
+    const std::tuple<int*, int, const char*> amounts[] = {
+        {&r.SuperGold, kMaxSuperGold, "SuperGold"}, {&r.WatchADTime, kMaxAdvertsWatched, "WatchADTime"}};
+    for (const auto& [value, max, name] : amounts) {
+        const int kept = std::clamp(*value, 0, max);
+        if (kept == *value) continue;
+        engine::log::Error(std::string(ProfileFile) + ": " + name + " " + std::to_string(*value) +
+                           " is out of range; " + std::to_string(kept) + " is kept");
+        *value = kept;
+    }
 }
 
 void PlayerSaveModel::CheckEquipment() {

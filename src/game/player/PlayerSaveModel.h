@@ -26,6 +26,7 @@ class PlayerSaveModel : public IPlayerSaveModel {
   private:
     void CarryOverLegacyKeys();
     void ClampHardLevels();
+    void ClampAmounts();
     void CheckEquipment();
 
     FileWriter writer_;

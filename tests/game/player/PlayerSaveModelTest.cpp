@@ -169,6 +169,44 @@ TEST_F(ProfileTest, DifficultyLevelsInTheFileAreClampedAndRewritten) {
     EXPECT_EQ(file["UnlockHardLevel_Hard"], 12);
 }
 
+// Amounts play only adds to: beyond their bound (the fixture holds the largest int) the next
+// battle's reward or advert would overflow. They are brought into range with a line naming them,
+// and the rest of the profile is kept.
+TEST_F(ProfileTest, AmountsOutOfRangeAreBroughtIntoRangeAndTheRestKept) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int superGold, adverts;
+    } cases[] = {
+        {"largest",
+         engine::files::ReadAll(fs::path(TARNWICK_FIXTURES) / "player/PlayerSave.amounts-overflow").value(),
+         1'000'000'000, 1'000'000},
+        {"negative",
+         R"({"GamePlayerID": "玩家-7", "HardLevel_Normal": 9, "SuperGold": -5, "WatchADTime": -1})", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(c.text);
+        engine::log::Capture log;
+        auto& save = Launch();
+        const auto& r = save.playerSave_OutGame;
+        EXPECT_EQ(r.SuperGold, c.superGold);
+        EXPECT_EQ(save.SuperGold.Value(), c.superGold);
+        EXPECT_EQ(r.WatchADTime, c.adverts);
+        EXPECT_EQ(log.ErrorCount(), 2u);
+        EXPECT_EQ(log.Count("SuperGold"), 1u);
+        EXPECT_EQ(log.Count("WatchADTime"), 1u);
+        EXPECT_EQ(r.GamePlayerID, "玩家-7");
+        EXPECT_EQ(r.HardLevel_Normal, 9);
+        EXPECT_TRUE(Damaged().empty()) << "the file is read, not set aside";
+        EXPECT_EQ(FileJson()["SuperGold"], c.superGold);
+        // What a won battle and a watched advert do next.
+        save.SuperGold = save.SuperGold.Value() + 5;
+        ++save.playerSave_OutGame.WatchADTime;
+        EXPECT_EQ(save.SuperGold.Value(), c.superGold + 5);
+    }
+}
+
 TEST_F(ProfileTest, MembersTheFileLacksKeepNewRecordValues) {
     engine::KeyValueStore::Instance().SetInt("SuperGold", 999);  // a file exists: no carry-over
     WriteFile(R"({"SuperGold": 250, "AutoSkill": true, "SomethingNewer": [1, 2]})");
