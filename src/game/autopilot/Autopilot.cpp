@@ -412,10 +412,10 @@ void Autopilot::OnGameEnd(bool win) {
     current_.superGoldEarned = save ? save->SuperGold.Value() - superGoldAtStart_ : 0;
     // Whatever the end has not emptied yet is the latest word.
     const auto items = current_.items;
-    const auto skills = current_.skills;
+    const auto heldSkills = current_.skills;
     Snapshot(*player);
     if (current_.items.empty()) current_.items = items;
-    if (current_.skills.empty()) current_.skills = skills;
+    if (current_.skills.empty()) current_.skills = heldSkills;
     summaries_.push_back(current_);
     phase_ = Phase::Ending;
 
