@@ -349,7 +349,9 @@ void Autopilot::OnStepStart() {
     if (expectLevel_ >= 0) {
         const int level = expectLevel_, step = expectStep_;
         expectLevel_ = expectStep_ = -1;
-        if (level != stepLevel_ || step != stepIndex_)
+        // A run saved before its first step says level 0: it comes back at the first step.
+        const bool atStart = level == 0 && step == 0 && stepLevel_ <= 1 && stepIndex_ == 0;
+        if (!atStart && (level != stepLevel_ || step != stepIndex_))
             return Fail("the continued run came back at level " + std::to_string(stepLevel_) + " step " +
                         std::to_string(stepIndex_) + ", not at the saved level " + std::to_string(level) +
                         " step " + std::to_string(step));
