@@ -402,7 +402,13 @@ void Autopilot::OnGameEnd(bool win) {
     current_.level = levels ? levels->Level.Value() : 0;
     current_.gameSeconds = now_ - runStartTime_;
     current_.superGoldEarned = save ? save->SuperGold.Value() - superGoldAtStart_ : 0;
-    if (!player->skillList.empty() || !player->itemList.empty()) Snapshot(*player);
+    // The item bar empties itself on the run's end, maybe before this handler: an empty list here
+    // does not undo what the last step left (items are never given back within a run).
+    if (!player->skillList.empty() || !player->itemList.empty()) {
+        auto items = current_.items;
+        Snapshot(*player);
+        if (current_.items.empty()) current_.items = std::move(items);
+    }
     summaries_.push_back(current_);
     phase_ = Phase::Ending;
 
