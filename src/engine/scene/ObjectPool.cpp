@@ -113,7 +113,8 @@ std::vector<ObjectPool::KeyCount> ObjectPool::Census() const {
     std::vector<KeyCount> out;
     for (const auto& [raw, rec] : instances_) {
         if (rec.node.Get() != raw) continue;
-        auto it = std::find_if(out.begin(), out.end(), [&](const KeyCount& k) { return k.key == rec.key; });
+        const auto& key = rec.key;  // clang 14 cannot capture a structured binding
+        auto it = std::find_if(out.begin(), out.end(), [&](const KeyCount& k) { return k.key == key; });
         if (it == out.end()) it = out.insert(out.end(), KeyCount{rec.key});
         ++it->instances;
         if (!rec.free) ++it->taken;

@@ -281,11 +281,19 @@ void Autopilot::InRun(engine::Engine& engine) {
     if (gold > lastGold_) current_.goldEarned += gold - lastGold_;
     lastGold_ = gold;
 
-    if (phase_ == Phase::InRun && now_ - lastStepTime_ > options_.watchdogSeconds)
+    if (phase_ == Phase::InRun && now_ - lastStepTime_ > options_.watchdogSeconds) {
+        // What a player would see: the run layer's panels that are up.
+        std::string up;
+        if (engine::Node* game = engine.Find("Canvas/Game"))
+            for (const auto& child : game->Children())
+                if (child->ActiveSelf() && child->Name() != "Top Panel" && child->Name() != "ItemButton")
+                    up += (up.empty() ? "" : ", ") + child->Name();
         return Fail("run " + std::to_string(run_) + " showed no step for " +
                     std::to_string(static_cast<int>(options_.watchdogSeconds)) + " s of game time (level " +
                     std::to_string(stepLevel_) + ", step " + std::to_string(stepIndex_) + ", " +
-                    StepKindName(stepKind_) + (shownPanel_.empty() ? "" : ", on " + shownPanel_) + ")");
+                    StepKindName(stepKind_) + (shownPanel_.empty() ? "" : ", on " + shownPanel_) + "; up: " +
+                    (up.empty() ? "nothing" : up) + ")");
+    }
 
     engine::Node* home = engine.Find(kHome);
     // Over once the end panel has been answered and the home screen is back.
@@ -402,13 +410,12 @@ void Autopilot::OnGameEnd(bool win) {
     current_.level = levels ? levels->Level.Value() : 0;
     current_.gameSeconds = now_ - runStartTime_;
     current_.superGoldEarned = save ? save->SuperGold.Value() - superGoldAtStart_ : 0;
-    // The item bar empties itself on the run's end, maybe before this handler: an empty list here
-    // does not undo what the last step left (items are never given back within a run).
-    if (!player->skillList.empty() || !player->itemList.empty()) {
-        auto items = current_.items;
-        Snapshot(*player);
-        if (current_.items.empty()) current_.items = std::move(items);
-    }
+    // Whatever the end has not emptied yet is the latest word.
+    const auto items = current_.items;
+    const auto heldSkills = current_.skills;
+    Snapshot(*player);
+    if (current_.items.empty()) current_.items = items;
+    if (current_.skills.empty()) current_.skills = heldSkills;
     summaries_.push_back(current_);
     phase_ = Phase::Ending;
 

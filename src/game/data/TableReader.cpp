@@ -317,6 +317,15 @@ class RowReader {
 
   private:
     bool Mismatch(const json& v, const char* field, const char* expected, const std::string& element = {}) {
+        Problem(where_ + "：字段 \"" + field + "\"" + element + " 应为" + expected + "，实际为" + KindOf(v) +
+                " " + Shown(v));
+        return false;
+    }
+    // Arrays and objects are shown by their size, never written out: writing is recursive, so a
+    // deeply nested one in a damaged file would overflow the stack.
+    static std::string Shown(const json& v) {
+        if (v.is_array()) return "[" + std::to_string(v.size()) + " 个元素]";
+        if (v.is_object()) return "{" + std::to_string(v.size()) + " 个成员}";
         std::string shown = v.dump();
         if (shown.size() > 40) {
             std::size_t cut = 40;
@@ -324,9 +333,7 @@ class RowReader {
                 --cut;  // whole characters
             shown = shown.substr(0, cut) + "…";
         }
-        Problem(where_ + "：字段 \"" + field + "\"" + element + " 应为" + expected + "，实际为" + KindOf(v) +
-                " " + shown);
-        return false;
+        return shown;
     }
     bool ReadMember(const json& v, const char* field, int& out) {
         if (const char* e = ReadInt(v, out)) return Mismatch(v, field, e);
@@ -385,6 +392,10 @@ std::shared_ptr<T> ParseTableText(std::string_view text, const std::string& file
     } catch (const json::parse_error& e) {
         problems.push_back(fileLabel + ": 不是有效的 JSON（" + LineAndColumn(text, e.byte) + "）：" +
                            e.what());
+        return table;
+    } catch (const json::exception& e) {
+        // A number too large for a double ("1e400") is not a parse error and says no position.
+        problems.push_back(fileLabel + ": 不是有效的 JSON：" + e.what());
         return table;
     }
     if (!doc.is_array()) {

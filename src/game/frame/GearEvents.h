@@ -1,11 +1,15 @@
 #pragma once
 // Items, cards, equipment and potions.
 
+#include <memory>
+
 #include "game/frame/EventTypes.h"
 
 namespace engine {
 class Node;
-class Sprite;
+namespace render {
+struct Sprite;
+}
 }  // namespace engine
 
 namespace tarnwick {
@@ -22,7 +26,8 @@ struct ExchangeProfess {
 };
 struct ItemChoosed {
     int itemID = 0;
-    const engine::Sprite* itemImage = nullptr;
+    // The tile's picture as it is now; none while it is still loading.
+    std::shared_ptr<const engine::render::Sprite> itemImage;
     engine::Node* button = nullptr;
 };
 struct EquipSomeEquipment {

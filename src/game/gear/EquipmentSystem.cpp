@@ -76,6 +76,31 @@ void EquipmentSystem::GetAnItem(int itemID) {
     playerSaveModel->SaveGame();
 }
 
+bool EquipmentSystem::BuyAnItem(int itemID) {
+    const auto* row = inventoryItemData ? inventoryItemData->Find(itemID) : nullptr;
+    if (!row || !playerSaveModel) return false;
+    const auto owned = inventory.find(itemID);
+    if (owned != inventory.end() && owned->second > 0) return false;
+    if (row->Price < 0) {
+        engine::log::Error("inventory item " + std::to_string(itemID) + " has a price below zero; not sold");
+        return false;
+    }
+    if (playerSaveModel->SuperGold.Value() < row->Price) return false;
+    const int price = row->Price;
+    const bool saved = playerSaveModel->SaveChange([itemID, price](PlayerSave_outGame& save) {
+        save.SuperGold -= price;
+        if (std::find(save.items.begin(), save.items.end(), itemID) == save.items.end())
+            save.items.push_back(itemID);
+    });
+    if (!saved) {
+        engine::log::Error("buying inventory item " + std::to_string(itemID) +
+                           ": the profile could not be saved; nothing was bought");
+        return false;
+    }
+    inventory[itemID] = 1;
+    return true;
+}
+
 void EquipmentSystem::InfoUpdate() {
     bodys.clear();
     weapons.clear();

@@ -10,6 +10,7 @@ class InventoryItemData;
 class EquipmentSystem : public IEquipmentSystem {
   public:
     void GetAnItem(int itemID) override;
+    bool BuyAnItem(int itemID) override;
     void InfoUpdate() override;
     void SetEquipment() override;
     void Equip(int itemID) override;

@@ -14,6 +14,10 @@ class IEquipmentSystem : public kit::ISystem {
   public:
     // Marks an item owned, adds it to the profile's items once and saves the profile.
     virtual void GetAnItem(int itemID) = 0;
+    // Buys an item at its table price: the SuperGold paid and the item owned land in the profile in
+    // one save, or neither does. False when it is owned already, unknown, priced below zero, too
+    // dear for the SuperGold held, or the save failed.
+    virtual bool BuyAnItem(int itemID) = 0;
     // Rebuilds the per-kind lists of owned items.
     virtual void InfoUpdate() = 0;
     // Reads the equipped weapon, armour and potion from the profile.

@@ -26,6 +26,10 @@ class IPlayerSaveModel : public kit::IModel {
 
     // Writes playerSave_OutGame to "PlayerSave". False when the write failed (the old file stays).
     virtual bool SaveGame() = 0;
+    // Applies change to a copy of the profile and writes the copy in one save. Only when the write
+    // succeeded does the copy become the profile, with SuperGold following it and no second write;
+    // otherwise nothing in memory changed and false is returned. For changes that must land together.
+    virtual bool SaveChange(const std::function<void(PlayerSave_outGame&)>& change) = 0;
 
     // The record as pretty-printed JSON, members in VisitFields order, replacing the file in one step.
     template <class Record>

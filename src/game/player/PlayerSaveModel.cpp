@@ -1,5 +1,6 @@
 #include "game/player/PlayerSaveModel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,11 @@ constexpr std::string_view ProfileFile = "PlayerSave";
 constexpr int KindWeapon = 1;
 constexpr int KindArmor = 2;
 constexpr int KindPotion = 3;
+
+// Amounts that play only adds to, far above what it gives; past them a damaged file would overflow
+// the next addition.
+constexpr int kMaxSuperGold = 1'000'000'000;
+constexpr int kMaxAdvertsWatched = 1'000'000;
 
 using ordered_json = nlohmann::ordered_json;
 using json = nlohmann::json;
@@ -193,11 +200,16 @@ void PlayerSaveModel::OnInit() {
         }
     }
     ClampHardLevels();
+    ClampAmounts();
     SaveGame();
 
     SuperGold.SetValue(playerSave_OutGame.SuperGold);
     SuperGold.Register([this](const int& value) {
         playerSave_OutGame.SuperGold = value;
+        if (writtenGold_ == value) {
+            writtenGold_.reset();
+            return;
+        }
         SaveGame();
     });
     RegisterEvent<DataAlready>([this](DataAlready) { CheckEquipment(); });
@@ -230,6 +242,19 @@ void PlayerSaveModel::ClampHardLevels() {
         *level = ClampHardLevel(*level);
 }
 
+void PlayerSaveModel::ClampAmounts() {
+    auto& r = playerSave_OutGame;
+    const std::tuple<int*, int, const char*> amounts[] = {
+        {&r.SuperGold, kMaxSuperGold, "SuperGold"}, {&r.WatchADTime, kMaxAdvertsWatched, "WatchADTime"}};
+    for (const auto& [value, max, name] : amounts) {
+        const int kept = std::clamp(*value, 0, max);
+        if (kept == *value) continue;
+        engine::log::Error(std::string(ProfileFile) + ": " + name + " " + std::to_string(*value) +
+                           " is out of range; " + std::to_string(kept) + " is kept");
+        *value = kept;
+    }
+}
+
 void PlayerSaveModel::CheckEquipment() {
     const auto* data = GetModel<IDataModel>();
     const InventoryItemData* inventory = data ? data->inventoryItemData() : nullptr;
@@ -255,6 +280,18 @@ void PlayerSaveModel::CheckEquipment() {
 
 bool PlayerSaveModel::SaveGame() {
     return SaveData(ProfileFile, playerSave_OutGame);
+}
+
+bool PlayerSaveModel::SaveChange(const std::function<void(PlayerSave_outGame&)>& change) {
+    PlayerSave_outGame next = playerSave_OutGame;
+    change(next);
+    if (!SaveData(ProfileFile, next)) return false;
+    playerSave_OutGame = std::move(next);
+    // Watchers of SuperGold hear the new value; the file already holds it.
+    if (SuperGold.Value() != playerSave_OutGame.SuperGold) writtenGold_ = playerSave_OutGame.SuperGold;
+    SuperGold.SetValue(playerSave_OutGame.SuperGold);
+    writtenGold_.reset();
+    return true;
 }
 
 bool PlayerSaveModel::WriteRecord(std::string_view fileName, const FieldWalk& fields) {

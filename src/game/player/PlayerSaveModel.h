@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Files.h"
@@ -16,6 +17,7 @@ class PlayerSaveModel : public IPlayerSaveModel {
     explicit PlayerSaveModel(FileWriter writer = engine::files::WriteAtomic);
 
     bool SaveGame() override;
+    bool SaveChange(const std::function<void(PlayerSave_outGame&)>& change) override;
     bool WriteRecord(std::string_view fileName, const FieldWalk& fields) override;
     LoadOutcome ReadRecord(std::string_view fileName, const FieldWalk& fields) override;
     void KeepAside(std::string_view fileName, std::string_view problem) override;
@@ -26,9 +28,12 @@ class PlayerSaveModel : public IPlayerSaveModel {
   private:
     void CarryOverLegacyKeys();
     void ClampHardLevels();
+    void ClampAmounts();
     void CheckEquipment();
 
     FileWriter writer_;
+    // The SuperGold that SaveChange has just written; its notification must not write it again.
+    std::optional<int> writtenGold_;
 };
 
 }  // namespace tarnwick

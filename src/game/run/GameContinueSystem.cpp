@@ -1,6 +1,7 @@
 #include "game/run/GameContinueSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -52,6 +53,42 @@ std::size_t PairedLength(const char* what, const L&... lists) {
     return n;
 }
 
+// Magnitudes no run reaches, far above what play gives. The restore adds the saved numbers to the
+// player's stats, so a damaged file beyond them would overflow those sums (and what is figured
+// from them in battle) instead of being refused.
+constexpr int kMaxRunAmount = 1'000'000;  // counts and stat gains
+constexpr int kMaxRunGold = 100'000'000;
+constexpr float kMaxRunPoints = 100'000'000.f;  // health and mana
+constexpr int kMaxCardLevel = 1000;
+constexpr float kMaxCardValue = 1'000'000.f;
+
+std::string OutOfRange(const PlayerSave_inGame& s) {
+    auto whole = [](const char* name, int v, int max) {
+        return v >= -max && v <= max ? std::string()
+                                     : std::string(name) + " " + std::to_string(v) + " is out of range";
+    };
+    auto real = [](const char* name, float v, float max) {
+        return std::fabs(v) <= max ? std::string()
+                                   : std::string(name) + " " + std::to_string(v) + " is out of range";
+    };
+    for (std::string why :
+         {whole("Gold_inGame", s.Gold_inGame, kMaxRunGold),
+          whole("RewardOrderCount", s.RewardOrderCount, kMaxRunAmount),
+          whole("weapon_1006_atk", s.weapon_1006_atk, kMaxRunAmount),
+          whole("weapon_1006_ap", s.weapon_1006_ap, kMaxRunAmount),
+          whole("weapon_1006_hp", s.weapon_1006_hp, kMaxRunAmount),
+          whole("weapon_1006_damageDesCount", s.weapon_1006_damageDesCount, kMaxRunAmount),
+          real("CurrentHP", s.CurrentHP, kMaxRunPoints), real("CurrentMP", s.CurrentMP, kMaxRunPoints),
+          real("PassAward_HP", s.PassAward_HP, kMaxRunPoints),
+          real("PassAward_MP", s.PassAward_MP, kMaxRunPoints)})
+        if (!why.empty()) return why;
+    for (int level : s.cardsLevel_inGame)
+        if (std::string why = whole("cardsLevel_inGame", level, kMaxCardLevel); !why.empty()) return why;
+    for (float value : s.cardsValue_inGame)
+        if (std::string why = real("cardsValue_inGame", value, kMaxCardValue); !why.empty()) return why;
+    return {};
+}
+
 }  // namespace
 
 void GameContinueSystem::OnInit() {
@@ -98,6 +135,7 @@ void GameContinueSystem::OnInit() {
 }
 
 std::string GameContinueSystem::Untrusted(const PlayerSave_inGame& save) const {
+    if (std::string why = OutOfRange(save); !why.empty()) return why;
     if (!dataModel_ || !dataModel_->Loaded()) return {};
     const GameTypeDataRow* type = dataModel_->gameTypeData()->Find(save.GameType_inGame);
     if (!type) return "game type " + std::to_string(save.GameType_inGame) + " is not in the tables";

@@ -32,7 +32,8 @@ class GameContinueSystem : public IGameContinueSystem {
 
   private:
     void SaveStep();
-    // Why the tables cannot hold the saved run, or empty when they can (or are not loaded yet).
+    // Why the saved run cannot be continued (a number no run reaches, or something the tables
+    // cannot hold), or empty when it can; before the tables are loaded only the numbers are checked.
     std::string Untrusted(const PlayerSave_inGame& save) const;
     // Keeps the run file aside with why, and forgets the run (the continue button hides).
     void SetAside(const std::string& why);

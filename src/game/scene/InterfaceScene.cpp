@@ -10,12 +10,12 @@
 #include "game/frame/Popup.h"
 #include "game/scene/HomeScene.h"
 #include "game/scene/CodexScene.h"
+#include "game/scene/LockerScene.h"
 #include "game/scene/RewardPanelsScene.h"
 #include "game/scene/SceneKit.h"
 #include "game/scene/StopPanelsScene.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/EnemyUpgradePanel.h"
-#include "game/ui/LaterPanels.h"
 #include "game/ui/SmallBehaviours.h"
 #include "game/ui/MainUI.h"
 
@@ -39,16 +39,6 @@ engine::Node* Button(engine::Node& parent, const std::string& name, Vec2 pos, Ve
     Picture(*n, art, true);
     n->AddComponent<engine::ui::Button>();
     if (!caption.empty()) Label(*Place(*n, "Text", {0, 0}, size), caption, captionSize, kParchment)->bold = true;
-    return n;
-}
-
-// A panel of a later step: its node and component exist, hidden until the root opens it.
-template <class T>
-engine::Node* LaterPanel(engine::Node& parent, const std::string& name, bool popup) {
-    engine::Node* n = Place(parent, name, {0, 0}, {1200, 800});
-    n->AddComponent<T>();
-    if (popup) n->AddComponent<Popup>();
-    n->SetActive(false);
     return n;
 }
 
@@ -78,8 +68,7 @@ void BuildOmenPanel(engine::Node& game) {
 void BuildHome(engine::Node& home) {
     BuildHomeScreen(home);
 
-    LaterPanel<EquipPanel>(home, "EquipPanel", true)->CreateChild("Character")->AddComponent<EquipmentPerformance>();
-    LaterPanel<EquipmentShopPanel>(home, "EquipmentShopPanel", true);
+    BuildLocker(home);
     BuildCodex(home);
 }
 

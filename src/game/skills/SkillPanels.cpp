@@ -289,9 +289,14 @@ void ForgetSkillWindow::CloseWindow() {
         GetNode().SetActive(false);
 }
 
+void ForgetSkillWindow::OnEnable() {
+    confirmed_ = false;
+}
+
 void ForgetSkillWindow::Confirm() {
     Wire();
-    if (!player_) return;
+    if (!player_ || confirmed_) return;
+    confirmed_ = true;
     if (eatSkill) {
         eatSkill = false;
         player_->ForgetSkill(oldSkillID);

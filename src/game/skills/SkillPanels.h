@@ -87,12 +87,15 @@ class ForgetSkillWindow : public IControllerExtension {
     bool eatSkill = false;
 
     void Start() override;
+    void OnEnable() override;
+    // Once per opening: a second press while the window closes would end the next step too.
     void Confirm();
     void CloseWindow();
 
   private:
     void Wire();
     bool wired_ = false;
+    bool confirmed_ = false;
     IPlayerModel* player_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/data/DataModel.h"
@@ -145,6 +147,38 @@ TEST_F(DataModelTest, BadTableFilesAreReportedOnceAndNeverAnnounced) {
             EXPECT_NE(data.LoadErrors()[0].find(f), std::string::npos)
                 << f << " not in " << data.LoadErrors()[0];
         EXPECT_EQ(log.Count(c.table + ".json"), 1u) << "one error line names the file";
+        EXPECT_EQ(log.ErrorCount(), 1u);
+
+        DataOnly::DestroyForTests();
+        announced_ = 0;
+    }
+}
+
+// Damaged table files kept as fixtures ("<table>.<what>.json"): each is refused with one line
+// naming its file, and the other tables still load.
+TEST_F(DataModelTest, DamagedTableFixturesAreRefusedWithOneLine) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(TARNWICK_FIXTURES) / "tables"))
+        files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        const std::string name = file.filename().string();
+        SCOPED_TRACE(name);
+        const std::string table = name.substr(0, name.find('.'));
+        ScratchContent content;
+        ASSERT_TRUE(std::filesystem::exists(content.Table(table))) << "no table " << table;
+        content.Write(table, engine::files::ReadAll(file).value_or(""));
+
+        engine::log::Capture log;
+        DataModel& data = Build(content.Root());
+        DeliverAll();
+
+        EXPECT_EQ(announced_, 0);
+        EXPECT_TRUE(data.LoadFailed());
+        EXPECT_EQ(data.loadAlready, 17) << "every other table loads";
+        EXPECT_EQ(log.Count(table + ".json"), 1u) << "one error line names the file";
         EXPECT_EQ(log.ErrorCount(), 1u);
 
         DataOnly::DestroyForTests();

@@ -169,6 +169,44 @@ TEST_F(ProfileTest, DifficultyLevelsInTheFileAreClampedAndRewritten) {
     EXPECT_EQ(file["UnlockHardLevel_Hard"], 12);
 }
 
+// Amounts play only adds to: beyond their bound (the fixture holds the largest int) the next
+// battle's reward or advert would overflow. They are brought into range with a line naming them,
+// and the rest of the profile is kept.
+TEST_F(ProfileTest, AmountsOutOfRangeAreBroughtIntoRangeAndTheRestKept) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int superGold, adverts;
+    } cases[] = {
+        {"largest",
+         engine::files::ReadAll(fs::path(TARNWICK_FIXTURES) / "player/PlayerSave.amounts-overflow").value(),
+         1'000'000'000, 1'000'000},
+        {"negative",
+         R"({"GamePlayerID": "玩家-7", "HardLevel_Normal": 9, "SuperGold": -5, "WatchADTime": -1})", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(c.text);
+        engine::log::Capture log;
+        auto& save = Launch();
+        const auto& r = save.playerSave_OutGame;
+        EXPECT_EQ(r.SuperGold, c.superGold);
+        EXPECT_EQ(save.SuperGold.Value(), c.superGold);
+        EXPECT_EQ(r.WatchADTime, c.adverts);
+        EXPECT_EQ(log.ErrorCount(), 2u);
+        EXPECT_EQ(log.Count("SuperGold"), 1u);
+        EXPECT_EQ(log.Count("WatchADTime"), 1u);
+        EXPECT_EQ(r.GamePlayerID, "玩家-7");
+        EXPECT_EQ(r.HardLevel_Normal, 9);
+        EXPECT_TRUE(Damaged().empty()) << "the file is read, not set aside";
+        EXPECT_EQ(FileJson()["SuperGold"], c.superGold);
+        // What a won battle and a watched advert do next.
+        save.SuperGold = save.SuperGold.Value() + 5;
+        ++save.playerSave_OutGame.WatchADTime;
+        EXPECT_EQ(save.SuperGold.Value(), c.superGold + 5);
+    }
+}
+
 TEST_F(ProfileTest, MembersTheFileLacksKeepNewRecordValues) {
     engine::KeyValueStore::Instance().SetInt("SuperGold", 999);  // a file exists: no carry-over
     WriteFile(R"({"SuperGold": 250, "AutoSkill": true, "SomethingNewer": [1, 2]})");
@@ -267,6 +305,39 @@ TEST_F(ProfileTest, AFailedSaveLeavesThePreviousFileWhole) {
 
     fs::remove(File("PlayerSave.tmp"));
     EXPECT_EQ(Launch().SuperGold.Value(), 321);
+}
+
+TEST_F(ProfileTest, AChangeOfSeveralMembersIsOneWriteOrNone) {
+    auto& save = Launch();
+    std::vector<int> told;
+    save.SuperGold.Register([&told](const int& v) { told.push_back(v); });
+    gWrites.clear();
+    auto buy = [](PlayerSave_outGame& r) {
+        r.SuperGold -= 60;
+        r.items.push_back(1004);
+    };
+
+    fs::create_directory(File("PlayerSave.tmp"));  // the write fails
+    {
+        engine::log::Capture log;
+        EXPECT_FALSE(save.SaveChange(buy));
+    }
+    EXPECT_EQ(save.playerSave_OutGame, PlayerSave_outGame{});
+    EXPECT_EQ(save.SuperGold.Value(), 100);
+    EXPECT_TRUE(told.empty());
+    fs::remove(File("PlayerSave.tmp"));
+
+    gWrites.clear();
+    EXPECT_TRUE(save.SaveChange(buy));
+    EXPECT_EQ(gWrites["PlayerSave"], 1);
+    EXPECT_EQ(told, std::vector<int>{40});
+    EXPECT_EQ(save.playerSave_OutGame.SuperGold, 40);
+    EXPECT_EQ(FileJson()["SuperGold"], 40);
+    EXPECT_EQ(FileJson()["items"], (ordered_json{1003, 2001, 1004}));
+    // Later changes of SuperGold are written as before.
+    save.SuperGold = 45;
+    EXPECT_EQ(gWrites["PlayerSave"], 2);
+    EXPECT_EQ(FileJson()["SuperGold"], 45);
 }
 
 // A record of every member kind, standing in for the run save's records.

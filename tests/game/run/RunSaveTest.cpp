@@ -378,6 +378,44 @@ TEST_F(RunSaveTest, ARunFileTheTablesCannotHoldIsKeptAsideAndNotContinued) {
     EXPECT_TRUE(Model()->InGame.Value());
 }
 
+// Numbers no run reaches (fixtures: the largest int where the restore adds it to a stat, card
+// figures that overflow once in battle) make the run file damaged: kept aside, not continued,
+// the profile untouched.
+TEST_F(RunSaveTest, ARunFileWithNumbersNoRunReachesIsKeptAsideAndNotContinued) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"SaveDataInGame.reward-overflow", "RewardOrderCount"},
+        {"SaveDataInGame.attack-gain-overflow", "weapon_1006_atk"},
+        {"SaveDataInGame.card-overflow", "cardsLevel_inGame"},
+    };
+    BootRun();
+    for (const auto& [fixture, member] : cases) {
+        SCOPED_TRACE(fixture);
+        std::filesystem::copy_file(std::filesystem::path(TARNWICK_FIXTURES) / "run" / fixture,
+                                   DataDir() / kRunFile, std::filesystem::copy_options::overwrite_existing);
+        Relaunch();
+        ASSERT_TRUE(RunSave()->HasSavedRun());
+        const std::string profileBefore = ReadFile(DataDir() / "PlayerSave");
+        auto starts = Record<GameStartEvent>();
+        engine::log::Capture capture;
+        PressContinue();
+        Frames(60);
+        EXPECT_TRUE(starts->empty());
+        EXPECT_FALSE(Model()->InGame.Value());
+        EXPECT_FALSE(RunSave()->HasSavedRun());
+        EXPECT_EQ(capture.ErrorCount(), 1u);
+        EXPECT_TRUE(capture.Contains(std::string(kRunFile) + " is damaged"));
+        EXPECT_TRUE(capture.Contains(std::string(member) + " "));
+        EXPECT_EQ(ReadFile(DataDir() / "PlayerSave"), profileBefore);
+        std::size_t aside = 0;
+        for (const auto& f : std::filesystem::directory_iterator(DataDir()))
+            if (f.path().filename().string().starts_with(std::string(kRunFile) + ".damaged-")) {
+                ++aside;
+                std::filesystem::remove(f.path());
+            }
+        EXPECT_EQ(aside, 1u);
+    }
+}
+
 TEST_F(RunSaveTest, BrokenListsAndUnknownIDsAreSkippedNotIndexedPast) {
     BootRun();
     PlayerSave_inGame r;

@@ -263,6 +263,10 @@ TEST_F(SkillPanelsTest, ReplacingASkillLandsInTheOldSlotAtLevelOneWithItsCoolDow
     EXPECT_EQ(model->skillList[3].at("skillID"), 9);
     ASSERT_EQ(ends->size(), 1u);
     EXPECT_EQ(ends->back().des, "") << "a replacement ends the offer without the learned message";
+    // A second tap while the window closes changes nothing and ends no further step.
+    ASSERT_TRUE(TapNode(window->Find("Button/Green")));
+    EXPECT_EQ(ends->size(), 1u);
+    EXPECT_EQ(model->skillList[2].at("skillID"), 6);
     EXPECT_FALSE(close->ActiveSelf());
     Frames(3);
     EXPECT_TRUE(Usable(2));
@@ -286,6 +290,11 @@ TEST_F(SkillPanelsTest, ForgetWindowCancelAndEat) {
     EXPECT_FALSE(forget->eatSkill);
     Seconds(0.5f);
     EXPECT_TRUE(window->ActiveSelf()) << "eating leaves the window open";
+    // A second confirmation of the same opening neither eats again nor replaces a slot.
+    auto ends = Record<LevelStepEnd>();
+    ASSERT_TRUE(TapNode(window->Find("Button/Green")));
+    EXPECT_TRUE(ends->empty());
+    EXPECT_EQ(model->skillList.size(), 1u);
     ASSERT_TRUE(TapNode(window->Find("Button/Orange")));
     Seconds(0.6f);
     EXPECT_FALSE(window->ActiveSelf());

@@ -61,6 +61,17 @@ class StopPanelsTest : public RunPanelsTest {
         Frames(40);  // the pop-up's opening and the pictures are done
         return Component<ShopWindow>("ShopWindow");
     }
+    // The card window the shop's end asks for, answered as the player would before the next stop.
+    void DismissCard() {
+        engine::Node* card = At("CardWindow");
+        // It opens a moment after it is asked for.
+        if (!card || !FramesUntil([&] { return card->ActiveSelf(); }, 90)) return;
+        if (auto* popup = card->GetComponent<Popup>())
+            popup->Close(false);
+        else
+            card->SetActive(false);
+        Frames(40);
+    }
     int ItemsShown() {
         int n = 0;
         for (int i = 0; i < ItemPanel::kSlots; ++i) n += Shown(Cell(i)) ? 1 : 0;
@@ -207,9 +218,10 @@ TEST_F(StopPanelsTest, TheShopStocksThreeWaresAtEveryOpening) {
         }
         stocks.insert(stock);
         Model()->Gold = 1000;
-        ASSERT_TRUE(Tap(Slot(0)));
+        ASSERT_TRUE(Tap(Slot(0))) << "opening " << opening;
         Tap("ShopWindow/Button/Close");
         Seconds(1.5f);
+        DismissCard();
     }
     // New wares each time: six equal draws of three items and prices would be a fault, not chance.
     EXPECT_GT(stocks.size(), 1u);
@@ -242,6 +254,7 @@ TEST_F(StopPanelsTest, AWareIsBoughtOnlyWithGoldEnoughForIt) {
         EXPECT_EQ(bought->size(), 1u);
         Tap("ShopWindow/Button/Close");
         Seconds(1.5f);
+        DismissCard();
     }
 }
 
@@ -280,6 +293,7 @@ TEST_F(StopPanelsTest, TheShopEndsOnceWhicheverWayItCloses) {
         ASSERT_EQ(cards->size(), 1u) << c.name;
         EXPECT_NEAR(cardAt[0], c.expectCardAt, 0.05) << c.name;
         keep_.clear();
+        DismissCard();
     }
 }
 
