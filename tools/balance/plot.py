@@ -20,6 +20,8 @@ def main():
         import matplotlib.pyplot as plt
     except ImportError:
         sys.exit("matplotlib is missing: sudo apt-get install python3-matplotlib")
+    # The legend names the modes in Chinese: use a CJK face where one is installed.
+    matplotlib.rcParams["font.sans-serif"] = ["WenQuanYi Micro Hei", "Noto Sans CJK SC", "DejaVu Sans"]
     with open(os.path.join(folder, "balance.json"), encoding="utf-8") as f:
         report = json.load(f)
     lines = {}

@@ -90,6 +90,28 @@ TEST_F(AutopilotTest, JsonLinesCarryTheirTypeAndTheResult) {
     EXPECT_GT(steps, 0);
 }
 
+// The end of a run empties the item bar; the summary still tells the items the run held.
+TEST_F(AutopilotTest, TheSummaryKeepsTheItemsTakenBeforeTheRunEnded) {
+    BootRun({{"LevelData",
+              R"([{"ID": 1, "Level": "第1关", "Name": "测试", "Grade": [1, 2], "Type": [0], "Type_Special": [8], "Count": 1, "CountMAX_Special": 0, "Count_Elite": 0, "Count_Boss": 0, "EventList": [3, 1]},
+{"ID": 2, "Level": "第2关", "Name": "测试", "Grade": [1, 2], "Type": [0], "Type_Special": [8], "Count": 1, "CountMAX_Special": 0, "Count_Elite": 0, "Count_Boss": 0, "EventList": [1]},
+{"ID": 3, "Level": "第3关", "Name": "测试", "Grade": [1, 2], "Type": [0], "Type_Special": [8], "Count": 1, "CountMAX_Special": 0, "Count_Elite": 0, "Count_Boss": 0, "EventList": [1]}])"}});
+    AutopilotOptions o;
+    o.seed = 9;
+    o.json = true;
+    int itemSteps = 0;
+    nlohmann::json summary;
+    for (const auto& l : PlayBatch(o)) {
+        const auto j = nlohmann::json::parse(l);
+        if (j["type"] == "step" && j["kind"] == "elite-item") ++itemSteps;
+        if (j["type"] == "summary") summary = j;
+    }
+    ASSERT_EQ(itemSteps, 1);
+    ASSERT_TRUE(summary.is_object());
+    ASSERT_TRUE(summary["items"].is_array());
+    EXPECT_EQ(summary["items"].size(), 1u) << summary.dump();
+}
+
 TEST_F(AutopilotTest, ARunThatStopsAdvancingIsAFailureNamingTheStep) {
     // Kind 99 is no step a panel answers: the run waits there.
     BootRun({{"LevelData", LevelTable({{.id = 1, .events = "[1, 99, 1]"}})}});

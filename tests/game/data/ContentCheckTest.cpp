@@ -140,6 +140,8 @@ TEST(ContentCheck, EachBrokenReferenceIsNamed) {
              Edit<GameTypeData>(s, [](auto& r) {
                  for (auto& type : r) type.HardLevel_MAX = 40;
              });
+             // A boss of the last level of the longest run meets enemy level 49, above every difficulty.
+             Edit<EnemyLevelData>(s, [](auto& r) { RowWith(r, 241).Level = 49; });
              Edit<HardLevelData>(s, [](auto& r) { Drop(r, 49, &HardLevelDataRow::HardLevel); });
          },
          "HardLevelData 缺少键 49（首领生命倍率按敌人等级 49 读取）"},

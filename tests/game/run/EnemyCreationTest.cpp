@@ -254,13 +254,13 @@ INSTANTIATE_TEST_SUITE_P(
                       StrengthCase{1, 1, 40, 6, 72, 840, 6, 6},  // rows 21 and 41: 1.2, 1.4
                       StrengthCase{1, 0, 20, 42, 1125, 12500, 100, 2}));
 
-// Cells of the shipped tables that float (852) and double (503) arithmetic got one below.
+// Cells of the shipped tables that float (1274) and double (1006) arithmetic got one below.
 TEST_F(RunTest, ShippedCellsGiveTheFormulasExactHealth) {
     auto& c = Boot();
     ASSERT_TRUE(FramesUntil([&] { return c.GetModel<IDataModel>()->Loaded(); }));
     const struct {
         int gameType, difficulty, level, id, hp;
-    } cells[] = {{0, 1, 23, 15, 853}, {0, 2, 10, 10, 504}};
+    } cells[] = {{0, 1, 12, 20, 1275}, {0, 2, 5, 17, 1007}};
     for (const auto& k : cells) {
         Process()->GameType = k.gameType;
         c.GetSystem<IHardLevelSystem>()->SetHardLevel(k.difficulty);
