@@ -45,5 +45,29 @@ TEST_P(WholeRunTest, EndsAtItsEndPanelWithNoStepWaitingForever) {
 
 INSTANTIATE_TEST_SUITE_P(EachGameType, WholeRunTest, ::testing::Values(0, 1, 2));
 
+// The shipped content's two ends: the first difficulty is won, the last one lost.
+class WonAndLostTest : public GameTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(WonAndLostTest, ThroughTheInterface) {
+    Boot();
+    ASSERT_TRUE(FramesUntil([&] { return Tarnwick::Interface().GetModel<IDataModel>()->Loaded(); }));
+    AutopilotOptions o;
+    o.difficulty = GetParam().first;
+    o.seed = 3;
+    Autopilot pilot(o, {});
+    for (int i = 0; i < 60 * 60 * 60 * 4 && !pilot.Finished(); ++i) {
+        Frames(1);
+        pilot.After(Scene());
+    }
+    ASSERT_TRUE(pilot.Finished());
+    ASSERT_FALSE(pilot.Failed());
+    ASSERT_EQ(pilot.Summaries().size(), 1u);
+    EXPECT_EQ(pilot.Summaries().front().difficulty, GetParam().first);
+    EXPECT_EQ(pilot.Summaries().front().won, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, WonAndLostTest,
+                         ::testing::Values(std::pair{0, true}, std::pair{50, false}));
+
 }  // namespace
 }  // namespace tarnwick::testing
