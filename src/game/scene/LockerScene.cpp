@@ -33,7 +33,7 @@ using scene::PictureButton;
 using scene::Place;
 
 constexpr Vec2 kBoard{1800, 1000};
-constexpr Color kInkSoft{0.35f, 0.27f, 0.18f, 1};
+using scene::kInkSoft;
 
 Node* Board(Node& home, const std::string& name, const std::string& art, const std::string& title) {
     Node* panel = Place(home, name, {0, 0}, kBoard);

@@ -31,7 +31,7 @@ using scene::Picture;
 using scene::PictureButton;
 using scene::Place;
 
-constexpr Color kBrown{0.35f, 0.27f, 0.18f, 1};
+using scene::kInkSoft;
 constexpr Color kDimmed{1, 1, 1, 0.6f};
 
 // A label whose text is typed out; the panels set it through the typing text.
@@ -67,7 +67,7 @@ void BuildBossAwardPanel(engine::Node& game) {
         Picture(*slot, "ui/reward_slot_empty", true)->color = kDimmed;
         slot->AddComponent<engine::ui::Button>();
         Label(*Place(*slot, "Name", {0, -198}, {420, 56}), "", 40, kInk)->bold = true;
-        Label(*Place(*slot, "Type", {0, -244}, {420, 40}), "", 30, kBrown);
+        Label(*Place(*slot, "Type", {0, -244}, {420, 40}), "", 30, kInkSoft);
     }
 
     engine::Node* des = Place(*panel, "DesBack", {0, -248}, {1260, 170});
@@ -109,7 +109,7 @@ void BuildCard(engine::Node& parent, int n, float x) {
     Picture(*Place(*face, "Frame", {0, 150}, {230, 230}), "ui/card_icon_frame");
     Place(*face, "Image", {0, 150}, {180, 180})->AddComponent<engine::ui::Image>();
     Label(*Place(*face, "Name", {0, 0}, {380, 64}), "", 46, kInk)->bold = true;
-    auto* des = Label(*Place(*face, "Des", {0, -150}, {360, 210}), "", 32, kBrown, TextAnchor::UpperCenter);
+    auto* des = Label(*Place(*face, "Des", {0, -150}, {360, 210}), "", 32, kInkSoft, TextAnchor::UpperCenter);
     des->lineSpacing = 1.1f;
 }
 
@@ -148,7 +148,7 @@ void BuildBlessingButton(engine::Node& buttons, int k, float x, bool priced) {
 engine::Node* BuildBlessingWindow(engine::Node& game, const std::string& name, const std::string& title,
                                   const std::string& hint, int shown, bool priced) {
     engine::Node* w = Window(game, name, {0, -60}, {1560, 780}, "ui/blessing_window", title);
-    Label(*Place(*w, "Hint", {0, 210}, {1300, 44}), hint, 30, kBrown);
+    Label(*Place(*w, "Hint", {0, 210}, {1300, 44}), hint, 30, kInkSoft);
     engine::Node* row = Place(*w, "Button", {0, -50}, {1500, 460});
     // Four buttons always; a window that offers three centres them and keeps the fourth hidden.
     for (int k = 0; k < 4; ++k) {

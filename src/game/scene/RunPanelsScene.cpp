@@ -38,7 +38,7 @@ using scene::Picture;
 using scene::PictureButton;
 using scene::Place;
 
-constexpr Color kInkSoft{0.35f, 0.27f, 0.18f, 1};
+using scene::kInkSoft;
 constexpr Color kVictory{0.86f, 0.55f, 0.1f, 1};
 constexpr Color kDefeat{0.7f, 0.16f, 0.14f, 1};
 

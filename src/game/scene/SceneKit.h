@@ -17,6 +17,8 @@ namespace tarnwick::scene {
 
 inline constexpr engine::Color kParchment{0.98f, 0.93f, 0.8f, 1};
 inline constexpr engine::Color kInk{0.2f, 0.15f, 0.1f, 1};
+// Secondary text on parchment: hints, descriptions.
+inline constexpr engine::Color kInkSoft{0.35f, 0.27f, 0.18f, 1};
 inline constexpr engine::Color kGold{0.98f, 0.82f, 0.36f, 1};
 
 // A child with a rect at pos (from its parent's centre) and of size.

@@ -164,7 +164,7 @@ SkillDesPanel* BuildDescriptionPanel(engine::Node& game) {
     Picture(*Place(*panel, "IconFrame", {-430, 200}, {230, 230}), "ui/skill_slot");
     Picture(*Place(*panel, "ItemIcon", {-430, 206}, {160, 160}), "ui/skill_slot_empty");
     Label(*Place(*panel, "Name", {90, 270}, {780, 90}), "", 60, kInk, TextAnchor::MiddleLeft)->bold = true;
-    Label(*Place(*panel, "Cost", {90, 160}, {780, 110}), "", 36, {0.35f, 0.27f, 0.18f, 1},
+    Label(*Place(*panel, "Cost", {90, 160}, {780, 110}), "", 36, scene::kInkSoft,
           TextAnchor::UpperLeft);
     engine::Node* back = Place(*panel, "ItemBackground", {0, -120}, {1080, 250});
     Picture(*back, "ui/skill_des_back");

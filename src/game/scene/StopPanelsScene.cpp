@@ -30,7 +30,7 @@ using scene::Picture;
 using scene::PictureButton;
 using scene::Place;
 
-constexpr Color kInkSoft{0.35f, 0.27f, 0.18f, 1};
+using scene::kInkSoft;
 constexpr Color kFire{0.75f, 0.3f, 0.06f, 1};
 constexpr Color kSoldRed{0.72f, 0.12f, 0.12f, 1};
 
