@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/frame/Popup.h"
@@ -24,6 +26,7 @@ using scene::Picture;
 using scene::Place;
 
 constexpr Color kRefusal{1.f, 0.55f, 0.45f, 1};
+constexpr Color kShade{0.04f, 0.04f, 0.04f, 0.6f};
 constexpr Vec2 kKey{190, 108};
 
 Node* Key(Node& keys, const std::string& name, Vec2 pos, const std::string& art, const std::string& caption,
@@ -36,8 +39,11 @@ Node* Key(Node& keys, const std::string& name, Vec2 pos, const std::string& art,
 }
 
 void BuildPanel(Node& home, SeedEntryPanel*& entry) {
-    Node* panel = Place(home, "SeedPanel", {0, 0}, {820, 960});
-    Picture(*panel, "ui/seed_board", true);
+    // Full screen: the shade under the board takes the presses meant for the home screen behind.
+    Node* panel = scene::Fill(home, "SeedPanel");
+    auto* shade = scene::Fill(*panel, "Shade")->AddComponent<engine::ui::Image>();
+    shade->sprite = engine::render::Sprite::FromColor(kShade, 1);
+    Picture(*Place(*panel, "Board", {0, 0}, {820, 960}), "ui/seed_board", true);
     Label(*Place(*panel, "Title", {0, 408}, {500, 70}), "输入种子", 52, kGold)->bold = true;
     scene::PictureButton(*panel, "Close", {360, 420}, {84, 84}, "ui/skill_button_close");
     Node* display = Place(*panel, "Display", {0, 290}, {700, 112});

@@ -89,6 +89,23 @@ TEST_F(SeedHomeTest, APadStartThatCannotStartLeavesTheTypedSeedOutOfTheNextRun) 
     EXPECT_TRUE(Shown("SeedPanel"));
 }
 
+TEST_F(SeedHomeTest, TheBootSeedSeedsTheFirstRunOnlyAndLaterRunsGetFreshSeeds) {
+    // The fixture boots as `--seed 1` does.
+    ActAsInterfaceRoot();
+    ASSERT_TRUE(Tap("Game/Game_Normal/Image/Button"));
+    EXPECT_EQ(Seeds()->RunSeed(), 1u);
+    EXPECT_FALSE(Seeds()->NextSeed().has_value());
+    LeaveFromEndPanel();
+    Frames(60);
+    ASSERT_TRUE(Tap("Game/Game_Normal/Image/Button"));
+    const std::uint64_t second = Seeds()->RunSeed();
+    EXPECT_NE(second, 1u);
+    LeaveFromEndPanel();
+    Frames(60);
+    ASSERT_TRUE(Tap("Game/Game_Normal/Image/Button"));
+    EXPECT_NE(Seeds()->RunSeed(), second);
+}
+
 // Normal mode chosen at 5, hard mode at 0; the day (2026-12-25) draws hard mode at 1, the highest
 // open there.
 class DailyRunTest : public SeedHomeTest {
