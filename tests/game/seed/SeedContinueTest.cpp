@@ -180,6 +180,43 @@ TEST_F(SeedContinueTest, TwoContinuesOfOneDamagedStateAgree) {
     EXPECT_EQ(next[0], next[1]);
 }
 
+// A skill offer, then a battle of mixed kinds and grades, all drawn.
+class SeedBattleContinueTest : public SeedContinueTest {
+  protected:
+    Tables Replacements() override {
+        Tables tables = RewardPanelsTest::Replacements();
+        tables["LevelData"] = LevelTable(
+            {{.id = 1, .events = "[2, 1, 1]", .grade = "[1, 6]", .types = "[0, 1, 2]", .count = 5, .maxSpecial = 2},
+             {.id = 201, .events = "[1]"}});
+        return tables;
+    }
+    using Spawned = std::vector<std::vector<int>>;
+    Spawned BattleAfterTheOffer(SpawnSpy* spy) {
+        TakeFirstSkill();
+        EXPECT_TRUE(FramesUntil([&] { return spy->calls.size() >= 5; }, 60 * 30));
+        Spawned out;
+        for (const auto& c : spy->calls) out.push_back({c.enemyID, c.enemyType, c.grade});
+        return out;
+    }
+};
+
+TEST_F(SeedBattleContinueTest, TheBattleAfterAContinueHasTheEnemiesOfTheUninterruptedRun) {
+    SpawnSpy* spy = InstallSpawnSpy();
+    StartSeeded();
+    ASSERT_TRUE(OfferOf(0));
+    const Spawned uninterrupted = BattleAfterTheOffer(spy);
+
+    Relaunched();
+    spy = InstallSpawnSpy();
+    StartSeeded();
+    ASSERT_TRUE(OfferOf(0));
+    Relaunched();
+    spy = InstallSpawnSpy();
+    PressContinue();
+    ASSERT_TRUE(OfferOf(0));
+    EXPECT_EQ(BattleAfterTheOffer(spy), uninterrupted);
+}
+
 TEST_F(SeedContinueTest, TheSettingsPanelShowsTheRunsSeed) {
     StartSeeded();
     ASSERT_TRUE(OfferOf(0));
