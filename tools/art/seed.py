@@ -69,24 +69,24 @@ def seed_button():
 
 
 def daily_button():
-    # A warm plate with a rising sun behind the words: the day's run.
+    # A warm plate with a small sun in its corner: the day's run.
     w, h = 300, 150
     defs = (grad("db", "#c0602a", "#6a2a18")
             + '<radialGradient id="ds" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#fff2a0"/>'
               '<stop offset="0.6" stop-color="#f0c040"/><stop offset="1" stop-color="#c08010"/></radialGradient>')
+    cx, cy = 34, 42
     rays = ""
-    cx, cy = w / 2, h - 18
-    for k in range(9):
-        a = math.radians(180 + 20 * (k + 0.5))
-        x1, y1 = cx + math.cos(a) * 70, cy + math.sin(a) * 70
-        x2, y2 = cx + math.cos(a) * 126, cy + math.sin(a) * 126
-        rays += f'<path d="M{x1:.1f} {y1:.1f} L{x2:.1f} {y2:.1f}" stroke="#f0c040" stroke-opacity="0.2" stroke-width="10" stroke-linecap="round"/>'
+    for k in range(8):
+        a = math.radians(45 * k)
+        x1, y1 = cx + math.cos(a) * 13, cy + math.sin(a) * 13
+        x2, y2 = cx + math.cos(a) * 19, cy + math.sin(a) * 19
+        rays += f'<path d="M{x1:.1f} {y1:.1f} L{x2:.1f} {y2:.1f}" stroke="#f0c040" stroke-width="4" stroke-linecap="round"/>'
     body = (f'<path d="{rr(4, 10, w - 8, h - 14, 34)}" fill="#0a0810" fill-opacity="0.45"/>'
             f'<path d="{rr(4, 4, w - 8, h - 14, 34)}" fill="url(#gd)" stroke="{INK}" stroke-width="3"/>'
             f'<path d="{rr(12, 12, w - 24, h - 30, 28)}" fill="url(#db)" stroke="#5a3010" stroke-width="2"/>'
-            + rays +
-            f'<path d="M{cx - 56} {cy - 2} A56 56 0 0 1 {cx + 56} {cy - 2} Z" fill="url(#ds)" fill-opacity="0.22"/>'
-            f'<path d="M40 24 L{w - 40} 24" stroke="#ffffff" stroke-opacity="0.3" stroke-width="6" stroke-linecap="round"/>')
+            f'<path d="M40 24 L{w - 40} 24" stroke="#ffffff" stroke-opacity="0.3" stroke-width="6" stroke-linecap="round"/>'
+            + rays + f'<circle cx="{cx}" cy="{cy}" r="9" fill="url(#ds)" stroke="#7a4a08" stroke-width="2"/>'
+            f'<path d="M60 {h - 46} L{w - 60} {h - 46}" stroke="#f0c040" stroke-opacity="0.45" stroke-width="2" stroke-linecap="round"/>')
     return svg(w, h, GOLD_RIM + defs, body + rp.studs(w, h - 8, inset=22, r=6))
 
 

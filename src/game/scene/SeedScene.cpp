@@ -93,7 +93,7 @@ void BuildDailyButton(Node& home) {
     Node* daily = Place(home, "DailyButton", {-790, -100}, {300, 150});
     Picture(*daily, "ui/home_daily_button", true);
     daily->AddComponent<engine::ui::Button>();
-    Label(*Place(*daily, "Text", {0, 24}, {280, 60}), "每日挑战", 44, kParchment)->bold = true;
+    Label(*Place(*daily, "Text", {18, 24}, {240, 60}), "每日挑战", 44, kParchment)->bold = true;
     auto* dailyRun = daily->AddComponent<DailyRunButton>();
     dailyRun->typeText = Label(*Place(*daily, "GameType", {0, -34}, {260, 44}), "", 30, kParchment);
 }
