@@ -21,6 +21,24 @@ def _pc(v):
 
 # ---------------------------------------------------------------- colours
 
+# The one palette of the interface and the effects. Panels: warm ink outlines, gold rims, dark plum
+# plates or parchment faces. Fighters take their outline from their own fill through ink().
+UI_INK = "#2a2018"        # outline of every panel, button and icon frame
+GOLD = "#e8c66a"          # inner rims and rules on dark plates
+GOLD_LIGHT = "#fbe29a"
+GOLD_DARK = "#9a6a22"
+STUD = "#f0c040"          # the round studs on board corners
+PLATE_TOP = "#4a3c5c"     # dark plates (buttons, bars, item buttons): lit top ...
+PLATE_BOTTOM = "#211a2c"  # ... and shaded foot
+PARCHMENT = "#f6ead0"
+PARCHMENT_DARK = "#dcc59a"
+SHINE = "#ffffff"         # the one highlight colour, always at low opacity
+
+# Outline widths, in px at the picture's own size: one weight per kind of picture.
+UI_OUTLINE = 4            # panels and buttons
+ICON_OUTLINE = 3          # icon motifs (see motifs.W)
+FX_OUTLINE = 2            # effects: a thin light rim, never dark ink
+
 def rgb(c):
     c = c.lstrip("#")
     return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
@@ -85,6 +103,15 @@ def smooth_open(pts, k=1.0):
         c2 = (p2[0] - (p3[0] - p1[0]) / 6 * k, p2[1] - (p3[1] - p1[1]) / 6 * k)
         d.append(f"C{_n(c1[0])} {_n(c1[1])} {_n(c2[0])} {_n(c2[1])} {_n(p2[0])} {_n(p2[1])}")
     return " ".join(d)
+
+
+def rounded_d(x, y, w, h, r):
+    """A rounded rectangle as a path, so rings can be cut with evenodd."""
+    r = min(r, w / 2, h / 2)
+    return (f"M{_n(x + r)} {_n(y)} L{_n(x + w - r)} {_n(y)} Q{_n(x + w)} {_n(y)} {_n(x + w)} {_n(y + r)} "
+            f"L{_n(x + w)} {_n(y + h - r)} Q{_n(x + w)} {_n(y + h)} {_n(x + w - r)} {_n(y + h)} "
+            f"L{_n(x + r)} {_n(y + h)} Q{_n(x)} {_n(y + h)} {_n(x)} {_n(y + h - r)} L{_n(x)} {_n(y + r)} "
+            f"Q{_n(x)} {_n(y)} {_n(x + r)} {_n(y)} Z")
 
 
 def poly_d(pts, close=True):
