@@ -1,5 +1,5 @@
 """The battle screen's own pieces: the top bar and its buttons, the item buttons and the banana, the
-omen card, the advert card, and the level editor's brush tiles.
+omen card, the advert card, the loading bar, and the level editor's brush tiles.
 
 Same look as the other panels (warm ink outlines, gold rims, dark plum plates), with the shared
 colours of svgkit.py. Run from the repository root:
@@ -165,6 +165,22 @@ def advert_card(d):
             path(rounded_d(12, 14, 108, 50, 12), fill=PARCHMENT, stroke=GOLD_DARK, stroke_width=3)]
 
 
+# ---------------------------------------------------------------- loading bar
+
+def loading_bar_back(d):
+    fill = d.linear([(0, PLATE_BOTTOM), (1, PLATE_TOP)])
+    return [path(rounded_d(2, 2, 996, 32, 16), fill=fill, stroke=UI_INK, stroke_width=3),
+            path(rounded_d(6, 6, 988, 24, 12), fill="none", stroke=GOLD, stroke_width=1.5, stroke_opacity=0.6)]
+
+
+def loading_bar_fill(d):
+    # cropped from the left as it fills, so the right end is the only one always seen round
+    fill = d.linear([(0, GOLD_LIGHT), (0.55, "#f0bf3a"), (1, "#c08a22")])
+    return [path(rounded_d(0, 0, 992, 28, 14), fill=fill),
+            shine_bar(14, 978, 8, 5, 0.45),
+            stroke_path("M14 23 L978 23", GOLD_DARK, 2, stroke_opacity=0.5)]
+
+
 # ---------------------------------------------------------------- level editor brushes
 
 def brush_ground(d):
@@ -194,6 +210,8 @@ ART = {
     "ui/item_banana": (110, 110, item_banana),
     "ui/omen_card": (440, 620, omen_card),
     "ui/advert_card": (1040, 680, advert_card),
+    "ui/loading_bar_back": (1000, 36, loading_bar_back),
+    "ui/loading_bar_fill": (992, 28, loading_bar_fill),
     "level/Ground": (96, 96, brush_ground),
     "level/NextLevel": (96, 96, brush_next_level),
 }
