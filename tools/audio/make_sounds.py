@@ -327,7 +327,7 @@ def sfx_skill_summon(rng):
     rise = sine_sweep(n, 220, 880, 1.6)
     vib = [math.sin(TAU * 7 * i / RATE) for i in range(n)]
     rise = [r * (0.8 + 0.2 * v) for r, v in zip(rise, vib)]
-    out = mul(rise, env_adsr(n, 0.05, 0.2, 0.7, 0.2))
+    out = mul(rise, env_adsr(n, 0.05, 0.2, 0.7, 0.2)) + silence(0.1)  # room for the last chime
     for k, name in enumerate(["A5", "E6"]):
         m = int(0.25 * RATE)
         mix_into(out, mul(fm_tone(m, note_hz(name), 2.0, 1.0, 0.08), env_perc(m, 0.003, 0.07)),

@@ -35,6 +35,7 @@
 #include "game/skills/SkillSystem.h"
 #include "game/skills/SkillWindowSystem.h"
 #include "game/skills/UseSkillSystem.h"
+#include "game/sound/SoundSystem.h"
 
 namespace tarnwick {
 
@@ -76,6 +77,7 @@ void Tarnwick::Init() {
     RegisterSystem<IAdvertService>(std::make_unique<LocalAdvertService>());
     RegisterSystem<IAdvertSystem>(std::make_unique<AdvertSystem>());
     RegisterModel<ISettingsModel>(std::make_unique<SettingsModel>());
+    RegisterSystem<ISoundSystem>(std::make_unique<SoundSystem>());
 }
 
 }  // namespace tarnwick
