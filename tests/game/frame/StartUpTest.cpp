@@ -45,6 +45,7 @@
 #include "game/skills/SkillSystem.h"
 #include "game/skills/SkillWindowSystem.h"
 #include "game/skills/UseSkillSystem.h"
+#include "game/sound/SoundSystem.h"
 #include "support/GameTestFixture.h"
 
 namespace tarnwick {
@@ -70,8 +71,8 @@ TEST_F(StartUpTest, RegistersTheSystemsThenTheModelsInTheirFixedOrder) {
                      LevelSystem, ColorTool, ProfessionalSystem, HardLevelSystem, EquipmentSystem,
                      EquipmentFunctionSystem, UseSkillSystem, PotionSystem, ProcessSystem, GameContinueSystem,
                      UpgradeSystem, EnemyUpgradeSystem, DamageSystem, SkillWindowSystem,
-                     // the platform services, after the fixed list
-                     LocalLoginService, LocalAdvertService, AdvertSystem>()));
+                     // the platform services and the sound, after the fixed list
+                     LocalLoginService, LocalAdvertService, AdvertSystem, SoundSystem>()));
     EXPECT_EQ(models, (Names<PlayerSaveModel, PlayerModel, DataModel, SettingsModel>()));
     EXPECT_TRUE(c.Initialized());
 }
