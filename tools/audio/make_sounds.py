@@ -399,7 +399,9 @@ def sfx_victory(rng):
                               (3, ["C5", "E5", "G5", "C6"], 12)]:
         for name in names:
             n = int(length * beat * RATE)
-            mix_into(out, brass(n, note_hz(name)), int(at * beat * RATE), 0.35)
+            # The lone pickup notes carry as much as the chord they lead to.
+            gain = 0.7 if len(names) == 1 else 0.35
+            mix_into(out, brass(n, note_hz(name)), int(at * beat * RATE), gain)
     n = int(1.6 * RATE)
     timp = mul(sine_sweep(n, 95, 80), env_perc(n, 0.004, 0.35))
     mix_into(out, timp, int(3 * beat * RATE), 0.5)
