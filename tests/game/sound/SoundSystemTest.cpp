@@ -73,10 +73,11 @@ class SoundSystemTest : public RunTest {
         return BootRun(tables);
     }
     // Three short levels: battles and skill offers.
-    Tarnwick& BootShortRun() {
-        return BootWithSounds({{"LevelData", LevelTable({{.id = 1, .events = "[1, 2]"}, {.id = 2, .events = "[2, 1]"},
-                                                         {.id = 3, .events = "[1]"}})}});
+    static Tables ShortRun() {
+        return {{"LevelData", LevelTable({{.id = 1, .events = "[1, 2]"}, {.id = 2, .events = "[2, 1]"},
+                                          {.id = 3, .events = "[1]"}})}};
     }
+    Tarnwick& BootShortRun() { return BootWithSounds(ShortRun()); }
 
     engine::audio::SoundPlayer& Player() { return Scene().Module<engine::audio::SoundPlayer>(); }
     int Starts(Effect e) { return Player().StartsOf(sound::Of(e).address); }
@@ -161,6 +162,23 @@ TEST_F(SoundSystemTest, WithoutAnAudioDeviceARunGoesOnSilently) {
     EXPECT_GT(Player().Counts().noDevice, 10) << "the game asked for its sounds all along";
     EXPECT_EQ(capture.Count("no audio"), 1u) << "the missing device is said once";
     EXPECT_EQ(capture.ErrorCount(), 0u);
+}
+
+TEST_F(SoundSystemTest, AMissingSoundFileIsSaidOnceAndTheRunGoesOn) {
+    const fs::path sounds = dataDir_ / "content" / "sounds";
+    fs::create_directories(sounds.parent_path());
+    fs::copy(fs::path(TARNWICK_SOURCE_CONTENT) / "sounds", sounds, fs::copy_options::recursive);
+    fs::remove(sounds / (AddressOf(Effect::Hit) + ".wav"));
+    engine::log::Capture capture;
+    BootRun(ShortRun());
+    ASSERT_TRUE(PressStart());
+    ASSERT_TRUE(PlayUntil([&] { return Shown("Canvas/Game/WinGame"); })) << "no victory";
+
+    EXPECT_EQ(capture.Count(AddressOf(Effect::Hit)), 1u);
+    EXPECT_EQ(capture.ErrorCount(), 1u);
+    EXPECT_GT(Player().Counts().unreadable, 0) << "the fighter's blows asked for it";
+    EXPECT_EQ(Starts(Effect::Hit), 0);
+    EXPECT_EQ(Starts(Effect::Victory), 1) << "the other sounds play on";
 }
 
 TEST_F(SoundSystemTest, WithTheSoundOffNothingStartsAndSwitchedOnTheMusicComesBack) {
