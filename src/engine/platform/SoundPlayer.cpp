@@ -35,7 +35,8 @@ SoundPlayer::~SoundPlayer() {
     FreeAll();
 }
 
-std::filesystem::path SoundPlayer::Resolve(const std::filesystem::path& contentRoot, std::string_view address) {
+std::filesystem::path SoundPlayer::Resolve(const std::filesystem::path& contentRoot,
+                                           std::string_view address) {
     if (address.empty()) return {};
     std::filesystem::path file = contentRoot / "sounds" / std::filesystem::path(std::string(address));
     file += ".wav";
@@ -189,7 +190,8 @@ void SoundPlayer::StartWantedMusic() {
     // A track still fading out on this channel (two switches in quick succession) ends now.
     Mix_HaltChannel(musicChannel_);
     Mix_Volume(musicChannel_, ToMixVolume(musicVolume_));
-    const int r = fade > 0 ? Mix_FadeInChannel(musicChannel_, chunk, -1, fade) : Mix_PlayChannel(musicChannel_, chunk, -1);
+    const int r = fade > 0 ? Mix_FadeInChannel(musicChannel_, chunk, -1, fade)
+                           : Mix_PlayChannel(musicChannel_, chunk, -1);
     if (r < 0) return;
     playingMusic_ = wantedMusic_;
     ++counts_.musicStarted;

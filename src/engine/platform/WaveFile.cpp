@@ -32,7 +32,8 @@ float ToDb(double meanSquare) {
 std::optional<Wave> ReadWave(const std::filesystem::path& file, std::string* why) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return Fail(why, "cannot open");
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
     if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
         std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE")
         return Fail(why, "not a WAV file");
@@ -68,8 +69,8 @@ std::optional<Wave> ReadWave(const std::filesystem::path& file, std::string* why
     for (std::size_t f = 0; f < frames; ++f) {
         float sum = 0;
         for (int c = 0; c < w.channels; ++c) {
-            const auto raw = static_cast<std::int16_t>(U16(data + (f * static_cast<std::size_t>(w.channels) +
-                                                                   static_cast<std::size_t>(c)) * 2));
+            const auto raw = static_cast<std::int16_t>(
+                U16(data + (f * static_cast<std::size_t>(w.channels) + static_cast<std::size_t>(c)) * 2));
             sum += static_cast<float>(raw) / 32768.f;
         }
         w.samples[f] = sum / static_cast<float>(w.channels);
@@ -90,7 +91,8 @@ float LoudestStretchDb(const Wave& wave, float seconds) {
     double best = 0;
     for (std::size_t start = 0; start + window <= wave.samples.size(); start += hop) {
         double sum = 0;
-        for (std::size_t i = start; i < start + window; ++i) sum += static_cast<double>(wave.samples[i]) * wave.samples[i];
+        for (std::size_t i = start; i < start + window; ++i)
+            sum += static_cast<double>(wave.samples[i]) * wave.samples[i];
         best = std::max(best, sum / static_cast<double>(window));
     }
     return ToDb(best);

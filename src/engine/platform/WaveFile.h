@@ -12,7 +12,9 @@ struct Wave {
     int rate = 0;
     int channels = 0;
     std::vector<float> samples;  // mono (channels averaged), -1..1
-    float Seconds() const { return rate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(rate) : 0; }
+    float Seconds() const {
+        return rate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(rate) : 0;
+    }
 };
 
 // Empty with the reason in `why` when the file is missing, not a WAV, or not 16-bit PCM.

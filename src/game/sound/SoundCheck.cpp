@@ -67,8 +67,9 @@ std::vector<std::string> CheckSoundFiles(const std::filesystem::path& contentRoo
         if (!wave || wave->samples.empty() || quietestName.empty()) continue;
         const float over = EffectPlayedDb(*wave, e.volume) - quietestMusic;
         if (over > kLoudnessMarginDb)
-            problems.push_back("声音 \"" + std::string(e.address) + "\"：比音乐 \"" + std::string(quietestName) +
-                               "\" 响 " + Db(over) + " dB，超过 " + Db(kLoudnessMarginDb) + " dB");
+            problems.push_back("声音 \"" + std::string(e.address) + "\"：比音乐 \"" +
+                               std::string(quietestName) + "\" 响 " + Db(over) + " dB，超过 " +
+                               Db(kLoudnessMarginDb) + " dB");
     }
     return problems;
 }

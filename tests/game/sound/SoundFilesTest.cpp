@@ -81,14 +81,17 @@ TEST(SoundFilesTest, NoEffectIsHeardFarAboveTheMusic) {
 class SoundCheckTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tarnwick-soundcheck-" +
-                                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = fs::temp_directory_path() /
+               ("tarnwick-soundcheck-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::copy(kContent / "sounds", dir_ / "sounds", fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(dir_); }
-    fs::path File(std::string_view address) const { return dir_ / "sounds" / (std::string(address) + ".wav"); }
+    fs::path File(std::string_view address) const {
+        return dir_ / "sounds" / (std::string(address) + ".wav");
+    }
 
     // A 16-bit mono file of a square wave at the given amplitude, 0.4 s.
     void WriteSquare(std::string_view address, float amplitude, float seconds = 0.4f) const {
@@ -110,7 +113,8 @@ class SoundCheckTest : public ::testing::Test {
         out << "data";
         u32(2 * n);
         for (std::uint32_t i = 0; i < n; ++i)
-            u16(static_cast<std::uint16_t>(static_cast<std::int16_t>((i / 40) % 2 ? amplitude * 32767 : -amplitude * 32767)));
+            u16(static_cast<std::uint16_t>(
+                static_cast<std::int16_t>((i / 40) % 2 ? amplitude * 32767 : -amplitude * 32767)));
     }
 
     fs::path dir_;
@@ -125,8 +129,9 @@ TEST_F(SoundCheckTest, EachFaultIsNamed) {
     } cases[] = {
         {"a missing effect", [&] { fs::remove(File("sfx/coin")); }, "sfx/coin", "没有"},
         {"a missing track", [&] { fs::remove(File("music/battle")); }, "music/battle", "没有"},
-        {"an unreadable file", [&] { std::ofstream(File("sfx/hit"), std::ios::binary) << "RIFF junk, not a wave"; },
-         "sfx/hit", "无法读取"},
+        {"an unreadable file",
+         [&] { std::ofstream(File("sfx/hit"), std::ios::binary) << "RIFF junk, not a wave"; }, "sfx/hit",
+         "无法读取"},
         {"an effect made louder", [&] { WriteSquare("sfx/crit", 0.9f); }, "sfx/crit", "dB"},
         {"a quieter music loop", [&] { WriteSquare("music/home", 0.005f, 21.f); }, "sfx/", "music/home"},
     };
@@ -137,7 +142,8 @@ TEST_F(SoundCheckTest, EachFaultIsNamed) {
         const auto problems = CheckSoundFiles(dir_);
         ASSERT_FALSE(problems.empty());
         bool named = false;
-        for (const auto& p : problems) named |= p.find(c.address) != std::string::npos && p.find(c.says) != std::string::npos;
+        for (const auto& p : problems)
+            named |= p.find(c.address) != std::string::npos && p.find(c.says) != std::string::npos;
         EXPECT_TRUE(named) << problems.front();
     }
 }
@@ -149,8 +155,9 @@ TEST_F(SoundCheckTest, TheContentCheckOfTheGameReportsAMissingSoundFile) {
     fs::create_directory_symlink(kContent / "sprites", dir_ / "sprites");
     fs::remove(File("sfx/level_up"));
     const fs::path out = dir_ / "out.txt";
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 '" + binary.string() + "' --check-content --content '" +
-                            dir_.string() + "' > '" + out.string() + "' 2>&1";
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 '" + binary.string() +
+                            "' --check-content --content '" + dir_.string() + "' > '" + out.string() +
+                            "' 2>&1";
     EXPECT_NE(std::system(cmd.c_str()), 0);
     std::ifstream in(out);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

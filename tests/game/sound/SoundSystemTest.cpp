@@ -69,12 +69,14 @@ class SoundSystemTest : public RunTest {
     // The run fixture's content folder with the shipped sounds in it.
     Tarnwick& BootWithSounds(const Tables& tables) {
         fs::create_directories(dataDir_ / "content");
-        fs::create_directory_symlink(fs::path(TARNWICK_SOURCE_CONTENT) / "sounds", dataDir_ / "content" / "sounds");
+        fs::create_directory_symlink(fs::path(TARNWICK_SOURCE_CONTENT) / "sounds",
+                                     dataDir_ / "content" / "sounds");
         return BootRun(tables);
     }
     // Three short levels: battles and skill offers.
     static Tables ShortRun() {
-        return {{"LevelData", LevelTable({{.id = 1, .events = "[1, 2]"}, {.id = 2, .events = "[2, 1]"},
+        return {{"LevelData", LevelTable({{.id = 1, .events = "[1, 2]"},
+                                          {.id = 2, .events = "[2, 1]"},
                                           {.id = 3, .events = "[1]"}})}};
     }
     Tarnwick& BootShortRun() { return BootWithSounds(ShortRun()); }
@@ -191,7 +193,8 @@ TEST_F(SoundSystemTest, WithTheSoundOffNothingStartsAndSwitchedOnTheMusicComesBa
     ASSERT_TRUE(PressStart());
     GiveFireball();
     ASSERT_TRUE(FramesUntil([&] { return Model()->inBattle; }, 600));
-    ASSERT_TRUE(FramesUntil([&] { return Player().Counts().silenced > 5; }, 60 * 60)) << "a battle asks for sounds";
+    ASSERT_TRUE(FramesUntil([&] { return Player().Counts().silenced > 5; }, 60 * 60))
+        << "a battle asks for sounds";
     EXPECT_EQ(Player().Counts().started, before) << "not one effect began";
     EXPECT_FALSE(Player().MusicAudible());
     EXPECT_EQ(Player().WantedMusic(), sound::Of(sound::Music::Battle).address) << "the run's track waits";
@@ -224,7 +227,10 @@ TEST_F(SoundSystemTest, EachMomentIsHeardAsItsOwnSound) {
          },
          {Effect::Crit},
          {Effect::Hit}},
-        {"the fighter is struck", [&] { C().SendEvent(PlayerAttackedEvent{}); }, {Effect::Hurt}, {Effect::Hit}},
+        {"the fighter is struck",
+         [&] { C().SendEvent(PlayerAttackedEvent{}); },
+         {Effect::Hurt},
+         {Effect::Hit}},
         {"gold comes in", [&] { Model()->Gold = Model()->Gold.Value() + 10; }, {Effect::Coin}, {}},
         {"gold is spent", [&] { Model()->Gold = Model()->Gold.Value() - 5; }, {}, {Effect::Coin}},
         {"a skill is learned", [&] { Model()->GetSkill(6); }, {Effect::LevelUp}, {}},
@@ -232,7 +238,10 @@ TEST_F(SoundSystemTest, EachMomentIsHeardAsItsOwnSound) {
         {"a skill is forgotten", [&] { Model()->ForgetSkill(6); }, {}, {Effect::LevelUp}},
         {"the run is lost", [&] { C().SendEvent(PlayerEnd{}); }, {Effect::Defeat}, {Effect::Victory}},
         {"the run is won", [&] { C().SendEvent(GameEndEvent{true}); }, {Effect::Victory}, {Effect::Defeat}},
-        {"an end panel is left", [&] { C().SendEvent(GameEndEvent{false}); }, {}, {Effect::Victory, Effect::Defeat}},
+        {"an end panel is left",
+         [&] { C().SendEvent(GameEndEvent{false}); },
+         {},
+         {Effect::Victory, Effect::Defeat}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moment);
