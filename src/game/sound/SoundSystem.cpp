@@ -46,9 +46,11 @@ void SoundSystem::OnInit() {
     RegisterEvent<PopupOpened>([this](PopupOpened) { Play(sound::Effect::PanelOpen); });
     RegisterEvent<PopupClosing>([this](PopupClosing) { Play(sound::Effect::PanelClose); });
 
-    RegisterEvent<GameStartEvent>([this](GameStartEvent) {
-        // A continued run loads its skills afresh: what it brings is not a level-up.
+    RegisterEvent<GameStartEvent>([this](GameStartEvent e) {
+        // A continued run loads its skills and gold afresh, in this same frame: what it brings
+        // back is neither a level-up nor pay.
         levels_.clear();
+        restoreFrame_ = e.isContinue ? FrameNow() : kNoFrame;
         critPending_ = false;
         PlayMusic(sound::Music::Battle);
     });
@@ -68,7 +70,7 @@ void SoundSystem::OnInit() {
     if (playerModel_) {
         gold_ = playerModel_->Gold.Value();
         playerModel_->Gold.Register([this](const int& gold) {
-            if (gold > gold_) Play(sound::Effect::Coin);
+            if (gold > gold_ && FrameNow() != restoreFrame_) Play(sound::Effect::Coin);
             gold_ = gold;
         });
     }
@@ -76,6 +78,11 @@ void SoundSystem::OnInit() {
     PlayMusic(sound::Music::Home);
     if (auto* p = Player())
         for (const auto& e : sound::kEffects) p->Preload(e.address);
+}
+
+std::uint64_t SoundSystem::FrameNow() const {
+    const engine::Engine* e = engine::Engine::Current();
+    return e ? e->GetTime().frameCount : kNoFrame;
 }
 
 engine::audio::SoundPlayer* SoundSystem::Player() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -30,6 +32,7 @@ class SoundSystem : public ISoundSystem {
     engine::audio::SoundPlayer* Player() const;
     // Button presses are heard through the scene's pointer module, hooked once per module.
     void HookButtons();
+    std::uint64_t FrameNow() const;
     void OnSkillsChanged();
     void OnCast(int skillID);
 
@@ -40,7 +43,9 @@ class SoundSystem : public ISoundSystem {
     std::shared_ptr<SoundSystem*> self_ = std::make_shared<SoundSystem*>(this);
     bool critPending_ = false;  // the hit that follows a crit is the same blow
     int gold_ = 0;
-    std::map<int, int> levels_;  // skill ID -> level last seen, for hearing a level-up
+    static constexpr std::uint64_t kNoFrame = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t restoreFrame_ = kNoFrame;  // the frame a continued run restored itself in
+    std::map<int, int> levels_;              // skill ID -> level last seen, for hearing a level-up
 };
 
 }  // namespace tarnwick

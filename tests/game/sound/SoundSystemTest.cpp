@@ -254,6 +254,22 @@ TEST_F(SoundSystemTest, EachMomentIsHeardAsItsOwnSound) {
     }
 }
 
+TEST_F(SoundSystemTest, AContinuedRunBringsItsGoldBackWithoutACoin) {
+    BootShortRun();
+    ASSERT_TRUE(PressStart());
+    ASSERT_TRUE(PlayUntil([&] { return Model()->Gold.Value() > 0; })) << "the first battle pays";
+    Frames(180);  // the next step begins and is saved with the gold
+    const int gold = Model()->Gold.Value();
+
+    Relaunch();
+    ASSERT_TRUE(FramesUntil([&] { return Press("Canvas/Home/Game/Game_Normal/Image/Button (1)"); }, 120));
+    Frames(5);
+    ASSERT_EQ(Model()->Gold.Value(), gold) << "the run came back";
+    EXPECT_EQ(Starts(Effect::Coin), 0);
+    Model()->Gold = gold + 1;
+    EXPECT_EQ(Starts(Effect::Coin), 1) << "pay after the restore is heard";
+}
+
 TEST_F(SoundSystemTest, SkillsSoundLikeTheirFamily) {
     BootShortRun();
     const SkillData* table = C().GetModel<IDataModel>()->skillData();
