@@ -41,6 +41,7 @@
 #include "game/run/IProcessSystem.h"
 #include "game/run/LevelSystem.h"
 #include "game/run/ProcessSystem.h"
+#include "game/run/RunSeedSystem.h"
 #include "game/run/SettlementSystem.h"
 #include "game/skills/SkillSystem.h"
 #include "game/skills/SkillWindowSystem.h"
@@ -71,8 +72,8 @@ TEST_F(StartUpTest, RegistersTheSystemsThenTheModelsInTheirFixedOrder) {
                      LevelSystem, ColorTool, ProfessionalSystem, HardLevelSystem, EquipmentSystem,
                      EquipmentFunctionSystem, UseSkillSystem, PotionSystem, ProcessSystem, GameContinueSystem,
                      UpgradeSystem, EnemyUpgradeSystem, DamageSystem, SkillWindowSystem,
-                     // the platform services and the sound, after the fixed list
-                     LocalLoginService, LocalAdvertService, AdvertSystem, SoundSystem>()));
+                     // the platform services, the run seed and the sound, after the fixed list
+                     LocalLoginService, LocalAdvertService, AdvertSystem, RunSeedSystem, SoundSystem>()));
     EXPECT_EQ(models, (Names<PlayerSaveModel, PlayerModel, DataModel, SettingsModel>()));
     EXPECT_TRUE(c.Initialized());
 }
