@@ -7,6 +7,7 @@
 #include "app/OffscreenRunner.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowPlacement.h"
 #include "engine/render/RenderModule.h"
@@ -47,6 +48,8 @@ int RunWindowed(const AppOptions& o) {
         std::fprintf(stderr, "no display (%s); running headless\n", why.c_str());
         return o.screenshot.empty() ? RunHeadless(o) : RunOffscreen(o);
     }
+    // Only the window is played to; every other way of running stays silent and opens no device.
+    engine::audio::AllowDevice(true);
     engine::Engine engine;
     auto& render = engine.Module<engine::render::RenderModule>();
     render.SetRenderer(&window->Renderer());
