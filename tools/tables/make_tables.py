@@ -718,7 +718,13 @@ for t, shift in level_shift.items():
 # Five levels make a region; the fifth is a boss level whose first step is the boss battle, so a
 # run that ends on it ends on its boss. Titles and panels read row L of type 0 for every type, so
 # labels and names depend on the level number only.
-regions = ["翠绿林地", "幽暗沼泽", "荒芜石原", "哥布林矿洞", "兽人营地", "熔岩裂谷", "霜寒高地", "深渊边境", "深渊之门"]
+# Each game type walks its own places, matching its battle backdrop: forest, ember ruins, violet void.
+regions_by_type = {
+    0: ["翠绿林地", "幽暗沼泽", "荒芜石原", "哥布林矿洞", "兽人营地", "熔岩裂谷", "霜寒高地", "深渊边境", "深渊之门"],
+    1: ["余烬废墟", "焦土沼泽", "灰烬荒原", "熔渣矿洞", "焚毁营地", "烈焰裂谷", "黑曜高地", "炼狱边境", "炼狱之门"],
+    2: ["紫晶林地", "虚影沼泽", "星陨石原", "幽晶矿洞", "暗影营地", "虚空裂谷", "寂静高地", "虚空边境", "虚空之门"],
+}
+regions = regions_by_type[0]
 kinds = {  # region -> (kinds for normal, elite and boss enemies, special kinds)
     "base": [([0, 2], [8]), ([0, 2, 4], [8, 9]), ([4, 10], [9]), ([10, 12], [9, 16]), ([12, 10, 4], [16, 9]),
              ([14, 12], [16, 8]), ([14, 4, 12], [16, 9]), ([14, 12, 10], [16, 9, 8]), ([14, 12], [16])],
@@ -744,8 +750,9 @@ def steps(level, omens):
             4: [BATTLE, SKILL, CARD, REST]}[level % 5]
 
 
-def level_name(level):
-    region = regions[min((level - 1) // 5, len(regions) - 1)]
+def level_name(level, game_type=0):
+    names = regions_by_type[game_type]
+    region = names[min((level - 1) // 5, len(names) - 1)]
     if level > 40:
         return region
     if level % 5 == 0:
@@ -764,7 +771,7 @@ for t, name, off, *_ in game_types:
         boss, elite = level % 5 == 0, level % 5 == 3
         count = (1 + level // 8) if boss else (3 if harder else 2) + level // 4
         LevelData.append({
-            "ID": off + level, "Level": f"第{level}关", "Name": level_name(level),
+            "ID": off + level, "Level": f"第{level}关", "Name": level_name(level, t),
             "Grade": [level, level + GRADE_SPAN], "Type": normal_kinds, "Type_Special": special_kinds,
             "Count": count,
             "CountMAX_Special": 0 if level == 1 else 1 + level // (10 if harder else 15),
