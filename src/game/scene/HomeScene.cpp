@@ -14,6 +14,7 @@
 #include "game/home/DifficultyWidgets.h"
 #include "game/home/GameTypeChooseCellView.h"
 #include "game/home/GameTypeChooseController.h"
+#include "game/scene/HistoryScene.h"
 #include "game/scene/SceneKit.h"
 #include "game/ui/SmallBehaviours.h"
 
@@ -193,6 +194,7 @@ void BuildHomeScreen(engine::Node& home) {
     BuildDifficulty(home);
     Node* list = BuildGameTypeList(home);
     BuildChooser(home, *list);
+    BuildHistory(home);
 }
 
 }  // namespace tarnwick
