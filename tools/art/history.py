@@ -40,7 +40,8 @@ def run_row():
 
 
 def best_row():
-    return plate(ROW_W, 88, r=16, alpha=(0.35, 0.65), rim="#a08a60")
+    # Half a row: two modes sit side by side.
+    return plate(800, 78, r=16, alpha=(0.35, 0.65), rim="#a08a60")
 
 
 def header():

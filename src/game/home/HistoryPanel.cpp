@@ -110,6 +110,14 @@ std::string ResultName(const std::string& result) {
     return "中途离开";
 }
 
+std::string AmountText(float amount) {
+    const double a = std::isfinite(amount) && amount > 0 ? amount : 0;
+    if (a < 10000) return std::to_string(std::lround(a));
+    char buf[32];
+    std::snprintf(buf, sizeof(buf), "%.1f万", std::round(a / 1000) / 10);
+    return buf;
+}
+
 std::string ClockText(float seconds) {
     const long total = std::isfinite(seconds) && seconds > 0 ? std::lround(seconds) : 0;
     char buf[32];
@@ -158,17 +166,20 @@ void HistoryPanel::Refresh() {
     for (int i = static_cast<int>(records.size()) - 1; i >= 0; --i) runOrder_.push_back(i);
     daily_ = DailyBests(records, today.empty() ? LocalIsoTime().substr(0, 10) : today, kDailyDays);
     if (!records.empty()) {
-        cells_.push_back({HistoryCellKind::Header, "最佳战绩", -1, -1});
-        for (const ModeBest& b : BestByMode(records)) {
-            // The best run's index, so the row can open its detail.
-            const auto at = std::find(records.begin(), records.end(), b.best) - records.begin();
-            cells_.push_back({HistoryCellKind::Best, {}, static_cast<int>(at), -1});
+        cells_.push_back({HistoryCellKind::Header, "最佳战绩", -1, -1, -1});
+        const auto best = BestByMode(records);
+        for (std::size_t i = 0; i < best.size(); i += 2) {
+            auto at = [&](const RunRecord& r) {
+                return static_cast<int>(std::find(records.begin(), records.end(), r) - records.begin());
+            };
+            cells_.push_back({HistoryCellKind::Best, {}, at(best[i].best), -1,
+                              i + 1 < best.size() ? at(best[i + 1].best) : -1});
         }
-        cells_.push_back({HistoryCellKind::Header, "近30天每日挑战", -1, -1});
-        cells_.push_back({HistoryCellKind::Daily, {}, -1, -1});
-        cells_.push_back({HistoryCellKind::Header, "全部战绩", -1, -1});
+        cells_.push_back({HistoryCellKind::Header, "近30天每日挑战", -1, -1, -1});
+        cells_.push_back({HistoryCellKind::Daily, {}, -1, -1, -1});
+        cells_.push_back({HistoryCellKind::Header, "全部战绩", -1, -1, -1});
         for (std::size_t row = 0; row < runOrder_.size(); ++row)
-            cells_.push_back({HistoryCellKind::Run, {}, runOrder_[row], static_cast<int>(row)});
+            cells_.push_back({HistoryCellKind::Run, {}, runOrder_[row], static_cast<int>(row), -1});
     }
     if (empty) empty->SetActive(records.empty());
     if (list) {
@@ -222,8 +233,11 @@ Node* HistoryPanel::CellView(engine::ui::ScrollList& scroll, int index) {
         }
         case HistoryCellKind::Best: {
             Node* v = scroll.DequeueCell("best", make(makeBest));
-            if (v && c.record >= 0 && c.record < static_cast<int>(records.size()))
-                FillBest(*v, records[static_cast<std::size_t>(c.record)]);
+            auto record = [&](int i) {
+                return i >= 0 && i < static_cast<int>(records.size()) ? &records[static_cast<std::size_t>(i)] : nullptr;
+            };
+            if (Node* half = v ? v->FindChild("A") : nullptr) FillBest(*half, record(c.record));
+            if (Node* half = v ? v->FindChild("B") : nullptr) FillBest(*half, record(c.second));
             return v;
         }
         case HistoryCellKind::Daily: {
@@ -258,13 +272,14 @@ void HistoryPanel::FillRun(Node& view, const RunRecord& r, int runRow) {
     }
 }
 
-void HistoryPanel::FillBest(Node& view, const RunRecord& r) {
-    SetText(view, "Mode", ModeName(r.gameType) + " · 强化" + std::to_string(r.difficulty));
-    SetText(view, "Result", ResultName(r.result));
-    SetInk(view, "Result", ResultInk(r.result));
-    SetText(view, "Progress", ProgressText(r));
-    SetText(view, "Time", ClockText(r.gameSeconds));
-    SetText(view, "Date", WhenText(r.time).substr(0, 10));
+void HistoryPanel::FillBest(Node& half, const RunRecord* r) {
+    half.SetActive(r != nullptr);
+    if (!r) return;
+    SetText(half, "Mode", ModeName(r->gameType) + " · 强化" + std::to_string(r->difficulty));
+    SetText(half, "Result", ResultName(r->result));
+    SetInk(half, "Result", ResultInk(r->result));
+    SetText(half, "Progress", ProgressText(*r));
+    SetText(half, "Time", ClockText(r->gameSeconds));
 }
 
 void HistoryPanel::FillDaily(Node& view) {
@@ -315,7 +330,7 @@ void HistoryPanel::FillDetail(const RunRecord& r) {
         if (!shown) continue;
         const DamageBySource& d = damage[static_cast<std::size_t>(i)];
         SetText(*bar, "Name", d.source);
-        SetText(*bar, "Amount", std::to_string(std::lround(d.amount)));
+        SetText(*bar, "Amount", AmountText(d.amount));
         if (Node* fill = bar->Find("Track/Fill"))
             if (auto* img = fill->GetComponent<engine::ui::Image>()) img->fillAmount = std::clamp(d.amount / top, 0.f, 1.f);
     }

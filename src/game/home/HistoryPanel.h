@@ -36,6 +36,8 @@ std::vector<DailyBest> DailyBests(const std::vector<RunRecord>& records, const s
 
 // "胜利", "失败", "中途离开".
 std::string ResultName(const std::string& result);
+// A damage total as a player reads it: whole below ten thousand, then in 万 to one decimal.
+std::string AmountText(float amount);
 // Game time as "m:ss", or "h:mm:ss" past the hour.
 std::string ClockText(float seconds);
 
@@ -46,6 +48,7 @@ struct HistoryCell {
     std::string text;  // a header's words
     int record = -1;   // index into the history's records (Best and Run)
     int runRow = -1;   // Run cells: 0 for the newest run
+    int second = -1;   // Best cells show two modes side by side: the right one, or -1
 };
 
 // The home screen's "战绩" board: the best run per game type and difficulty, the daily strip, and
@@ -53,7 +56,7 @@ struct HistoryCell {
 class HistoryPanel : public IControllerExtension, public engine::ui::IScrollListSource {
   public:
     static constexpr float kHeaderHeight = 90;
-    static constexpr float kBestHeight = 96;
+    static constexpr float kBestHeight = 84;
     static constexpr float kDailyHeight = 250;
     static constexpr float kRunHeight = 124;
     static constexpr int kDailyDays = 30;
@@ -91,7 +94,7 @@ class HistoryPanel : public IControllerExtension, public engine::ui::IScrollList
   private:
     const std::vector<RunRecord>& Records() const;
     void FillRun(engine::Node& view, const RunRecord& r, int runRow);
-    void FillBest(engine::Node& view, const RunRecord& r);
+    void FillBest(engine::Node& half, const RunRecord* r);
     void FillDaily(engine::Node& view);
     void FillDetail(const RunRecord& r);
     std::string ModeName(int gameType) const;

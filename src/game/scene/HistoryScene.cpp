@@ -1,6 +1,7 @@
 #include "game/scene/HistoryScene.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -28,7 +29,7 @@ using scene::PictureButton;
 using scene::Place;
 
 constexpr Vec2 kBoard{1800, 1000};
-constexpr Vec2 kList{1640, 820};
+constexpr Vec2 kList{1640, 790};
 constexpr engine::Color kSoft{0.86f, 0.8f, 0.7f, 1};
 
 engine::ui::Text* Line(Node& parent, const std::string& name, Vec2 pos, Vec2 size, float type,
@@ -46,15 +47,18 @@ Node* MakeHeader(Node& content) {
     return n;
 }
 
+// Two modes a row, so the best of many modes still leaves room for the runs below.
 Node* MakeBest(Node& content) {
     Node* n = content.CreateChild("Best");
     n->EnsureRect();
-    Picture(*Place(*n, "Back", {0, 0}, {1620, 88}), "ui/history_best_row");
-    Line(*n, "Mode", {-560, 0}, {440, 70}, 38, kGold)->bold = true;
-    Line(*n, "Result", {-200, 0}, {200, 70}, 38, kParchment)->bold = true;
-    Line(*n, "Progress", {60, 0}, {300, 70}, 36, kParchment);
-    Line(*n, "Time", {330, 0}, {180, 70}, 36, kSoft);
-    Line(*n, "Date", {620, 0}, {300, 70}, 32, kSoft, TextAnchor::MiddleRight);
+    for (const auto& [name, x] : {std::pair{"A", -410.f}, {"B", 410.f}}) {
+        Node* half = Place(*n, name, {x, 0}, {800, 78});
+        Picture(*half, "ui/history_best_row");
+        Line(*half, "Mode", {-225, 0}, {320, 70}, 34, kGold)->bold = true;
+        Line(*half, "Result", {25, 0}, {110, 70}, 34, kParchment)->bold = true;
+        Line(*half, "Progress", {165, 0}, {180, 70}, 32, kParchment);
+        Line(*half, "Time", {330, 0}, {110, 70}, 32, kSoft);
+    }
     return n;
 }
 
@@ -102,25 +106,26 @@ void BuildDetail(Node& panel, HistoryPanel& history) {
         if (HistoryPanel* h = target.Get()) h->CloseDetail();
     });
 
-    auto* info = Label(*Place(*detail, "Info", {-480, 60}, {660, 560}), "", 38, kParchment, TextAnchor::UpperLeft);
+    auto* info = Label(*Place(*detail, "Info", {-500, 60}, {660, 560}), "", 38, kParchment, TextAnchor::UpperLeft);
     info->lineSpacing = 1.45f;
 
-    Node* damage = Place(*detail, "Damage", {380, 60}, {900, 560});
+    Node* damage = Place(*detail, "Damage", {340, 60}, {900, 560});
     Label(*Place(*damage, "Caption", {0, 250}, {600, 60}), "伤害来源", 42, kGold)->bold = true;
     for (int i = 0; i < HistoryPanel::kDamageBars; ++i) {
         Node* bar = Place(*damage, "Bar (" + std::to_string(i) + ")", {0, 180 - i * 62.f}, {900, 56});
-        Line(*bar, "Name", {-320, 0}, {240, 56}, 32, kParchment, TextAnchor::MiddleRight);
-        Node* track = Place(*bar, "Track", {90, 0}, {540, 36});
+        Line(*bar, "Name", {-330, 0}, {220, 56}, 32, kParchment, TextAnchor::MiddleRight);
+        Node* track = Place(*bar, "Track", {40, 0}, {500, 36});
         Picture(*track, "ui/history_bar_track");
         auto* fill = Picture(*Fill(*track, "Fill"), "ui/history_bar_fill");
         fill->type = engine::ui::Image::Type::Filled;
         fill->fillMethod = engine::ui::Image::FillMethod::Horizontal;
-        Line(*bar, "Amount", {420, 0}, {150, 56}, 30, kSoft);
+        Line(*bar, "Amount", {385, 0}, {150, 56}, 30, kSoft);
     }
     Label(*Place(*damage, "None", {0, 40}, {800, 80}), "这一局没有造成伤害", 36, kSoft);
 
-    for (const auto& [name, y] : {std::pair{"Skills", -290.f}, {"Items", -350.f}, {"Marks", -410.f}})
-        Line(*detail, name, {0, y}, {1600, 56}, 34, kParchment);
+    // A long run holds many items: its lines wrap onto a second line rather than run off the board.
+    for (const auto& [name, y, h] : {std::tuple{"Skills", -250.f, 100.f}, {"Items", -345.f, 100.f}, {"Marks", -425.f, 50.f}})
+        Label(*Place(*detail, name, {0, y}, {1600, h}), "", 34, kParchment, TextAnchor::UpperLeft)->lineSpacing = 1.2f;
     detail->SetActive(false);
 }
 
@@ -133,7 +138,7 @@ void BuildHistory(Node& home) {
     auto* close = PictureButton(*Fill(*panel, "Button"), "Close", {kBoard.x / 2 - 90, kBoard.y / 2 - 90}, {96, 96},
                                 "ui/skill_button_close");
 
-    Node* list = Place(*panel, "List", {0, -50}, kList);
+    Node* list = Place(*panel, "List", {0, -60}, kList);
     // Drags over the gaps between rows scroll too.
     auto* catcher = list->AddComponent<engine::ui::Image>();
     catcher->color = {0, 0, 0, 0};

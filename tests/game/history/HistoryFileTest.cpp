@@ -207,10 +207,13 @@ TEST(HistoryBestTest, TheDailyStripIsTheLastThirtyDaysWithTheBestRunOfEach) {
     EXPECT_TRUE(DailyBests(records, "2027-13-01").empty());
 }
 
-TEST(HistoryBestTest, ClockText) {
+TEST(HistoryBestTest, TimesAndAmountsAsTheBoardWritesThem) {
     for (auto [seconds, text] : {std::pair{0.f, "0:00"}, {59.6f, "1:00"}, {754.f, "12:34"}, {3600.f, "1:00:00"},
                                  {-3.f, "0:00"}, {7325.f, "2:02:05"}})
         EXPECT_EQ(ClockText(seconds), text) << seconds;
+    for (auto [amount, text] : {std::pair{0.f, "0"}, {9999.4f, "9999"}, {11900.f, "1.2万"}, {68129.f, "6.8万"},
+                                {1234567.f, "123.5万"}, {-5.f, "0"}})
+        EXPECT_EQ(AmountText(amount), text) << amount;
 }
 
 }  // namespace

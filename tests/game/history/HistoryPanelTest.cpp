@@ -91,11 +91,11 @@ TEST_F(HistoryPanelTest, RunsAreListedNewestFirstUnderTheBestOfEachModeAndTheDai
     for (const HistoryCell& c : panel->Cells()) {
         kinds.push_back(c.kind);
         if (c.kind == HistoryCellKind::Run) runs.push_back(c.record);
-        if (c.kind == HistoryCellKind::Best) best.push_back(c.record);
+        if (c.kind == HistoryCellKind::Best) best.insert(best.end(), {c.record, c.second});
     }
     using K = HistoryCellKind;
-    EXPECT_EQ(kinds, (std::vector<K>{K::Header, K::Best, K::Best, K::Header, K::Daily, K::Header, K::Run, K::Run,
-                                     K::Run, K::Run}));
+    EXPECT_EQ(kinds, (std::vector<K>{K::Header, K::Best, K::Header, K::Daily, K::Header, K::Run, K::Run, K::Run,
+                                     K::Run}));
     EXPECT_EQ(runs, (std::vector<int>{3, 2, 1, 0}));
     // Normal mode at 3: the deeper of the two defeats beats the run left at level 2.
     EXPECT_EQ(best, (std::vector<int>{1, 2}));
@@ -103,9 +103,10 @@ TEST_F(HistoryPanelTest, RunsAreListedNewestFirstUnderTheBestOfEachModeAndTheDai
     auto* list = Scene().Find(std::string(kPanel) + "/List")->GetComponent<engine::ui::ScrollList>();
     engine::Node* top = list->ViewOf(1);
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(TextAt(*top, "Mode"), "普通模式 · 强化3");
-    EXPECT_EQ(TextAt(*top, "Progress"), "第9关 第1步");
-    engine::Node* strip = list->ViewOf(4);
+    EXPECT_EQ(TextAt(*top, "A/Mode"), "普通模式 · 强化3");
+    EXPECT_EQ(TextAt(*top, "A/Progress"), "第9关 第1步");
+    EXPECT_EQ(TextAt(*top, "B/Mode"), "困难模式 · 强化4");
+    engine::Node* strip = list->ViewOf(3);
     ASSERT_NE(strip, nullptr);
     // The strip ends with today; the daily run of the day before shows as a win.
     EXPECT_EQ(TextAt(*strip, "Day (29)/Date"), "12-25");
@@ -113,14 +114,14 @@ TEST_F(HistoryPanelTest, RunsAreListedNewestFirstUnderTheBestOfEachModeAndTheDai
     EXPECT_TRUE(strip->Find("Day (28)/Won")->ActiveSelf());
     EXPECT_TRUE(strip->Find("Day (29)/None")->ActiveSelf());
 
-    list->SetScrollPosition(list->CellOffset(6));
+    list->SetScrollPosition(list->CellOffset(5));
     Frames(2);
-    engine::Node* newest = list->ViewOf(6);
+    engine::Node* newest = list->ViewOf(5);
     ASSERT_NE(newest, nullptr);
     EXPECT_EQ(TextAt(*newest, "Date"), "2026-12-25 09:00");
     EXPECT_EQ(TextAt(*newest, "Result"), "中途离开");
     EXPECT_FALSE(newest->Find("Daily")->ActiveSelf());
-    engine::Node* second = list->ViewOf(7);
+    engine::Node* second = list->ViewOf(6);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->Find("Daily")->ActiveSelf());
     EXPECT_EQ(TextAt(*second, "Mode"), "困难模式");
