@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/combat/Player.h"
 #include "game/frame/RunEvents.h"
@@ -257,6 +259,29 @@ TEST_F(HistoryRunTest, ARecordThatCouldNotBeWrittenIsWrittenLater) {
     EXPECT_FALSE(Follower()->Pending());
     Relaunch();
     EXPECT_EQ(OnFile().size(), 1u);
+}
+
+// A damaged record of the run in progress loses that run's record, not the history: it is kept
+// aside with one line, and the next run is followed as usual.
+TEST_F(HistoryRunTest, ADamagedRecordInProgressIsKeptAsideAndTheNextRunRecorded) {
+    std::filesystem::create_directories(DataDir());
+    { std::ofstream(PendingFile()) << "{\"runId\":\"x\",\"level\":"; }
+    engine::log::Capture log;
+    BootRun();
+    EXPECT_EQ(log.Count("RunHistoryPending.json is damaged"), 1u);
+    EXPECT_FALSE(Follower()->Pending());
+    bool keptAside = false;
+    for (const auto& f : std::filesystem::directory_iterator(DataDir()))
+        keptAside |= f.path().filename().string().starts_with("RunHistoryPending.json.damaged-");
+    EXPECT_TRUE(keptAside);
+
+    PlayAlong();
+    Process()->StartOneGame(false);
+    UntilSteps(1);
+    LeaveFromEndPanel();
+    const auto records = OnFile();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].result, "lost");
 }
 
 }  // namespace
