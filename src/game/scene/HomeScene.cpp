@@ -16,6 +16,7 @@
 #include "game/home/GameTypeChooseController.h"
 #include "game/scene/HistoryScene.h"
 #include "game/scene/SceneKit.h"
+#include "game/scene/SeedScene.h"
 #include "game/ui/SmallBehaviours.h"
 
 namespace tarnwick {
@@ -190,10 +191,12 @@ void BuildHomeScreen(engine::Node& home) {
     auto* title = Label(*Place(home, "Title", {-370, 55}, {700, 110}), "塔恩维克", 92, kGold);
     title->bold = true;
     BuildStartButtons(home);
+    BuildDailyButton(home);
     BuildTopPanel(home);
     BuildDifficulty(home);
     Node* list = BuildGameTypeList(home);
     BuildChooser(home, *list);
+    BuildSeedEntry(home);
     BuildHistory(home);
 }
 

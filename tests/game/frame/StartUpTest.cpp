@@ -43,6 +43,7 @@
 #include "game/run/IProcessSystem.h"
 #include "game/run/LevelSystem.h"
 #include "game/run/ProcessSystem.h"
+#include "game/run/RunSeedSystem.h"
 #include "game/run/SettlementSystem.h"
 #include "game/skills/SkillSystem.h"
 #include "game/skills/SkillWindowSystem.h"
@@ -73,7 +74,7 @@ TEST_F(StartUpTest, RegistersTheSystemsThenTheModelsInTheirFixedOrder) {
                      EquipmentFunctionSystem, UseSkillSystem, PotionSystem, ProcessSystem, GameContinueSystem,
                      UpgradeSystem, EnemyUpgradeSystem, DamageSystem, SkillWindowSystem,
                      // the platform services, after the fixed list
-                     LocalLoginService, LocalAdvertService, AdvertSystem,
+                     LocalLoginService, LocalAdvertService, AdvertSystem, RunSeedSystem,
                      // then the run history, which reads a run's end after everyone else
                      RunHistorySystem>()));
     EXPECT_EQ(models, (Names<PlayerSaveModel, PlayerModel, DataModel, SettingsModel, RunHistoryModel>()));
