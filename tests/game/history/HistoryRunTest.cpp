@@ -284,5 +284,33 @@ TEST_F(HistoryRunTest, ADamagedRecordInProgressIsKeptAsideAndTheNextRunRecorded)
     EXPECT_EQ(records[0].result, "lost");
 }
 
+// The seed and the daily date are the run's own, kept across a relaunch and a continue, and a
+// run after the daily one is no daily run.
+TEST_F(HistoryRunTest, ADailyRunIsMarkedWithItsDateAndSeed) {
+    BootRun();
+    PlayAlong();
+    auto* seeds = C().GetSystem<IRunSeedSystem>();
+    ASSERT_NE(seeds, nullptr);
+    seeds->SetNextSeed(20261225, "2026-12-25");
+    Process()->StartOneGame(false);
+    UntilSteps(1);
+    LeaveFromSettings();
+    Relaunch();
+    PlayAlong();
+    Process()->StartOneGame(true);
+    UntilSteps(1);
+    LeaveFromEndPanel();
+    Process()->StartOneGame(false);
+    UntilSteps(1);
+    LeaveFromEndPanel();
+
+    const auto records = OnFile();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].dailyDate, "2026-12-25");
+    EXPECT_EQ(records[0].seed, 20261225u);
+    EXPECT_TRUE(records[1].dailyDate.empty());
+    EXPECT_NE(records[1].seed, 20261225u);
+}
+
 }  // namespace
 }  // namespace tarnwick::testing
