@@ -46,6 +46,9 @@ struct AppOptions {
     std::vector<std::string> taps;
     // Slides the codex in on this page with its first entry expanded (CodexPreview).
     std::string openCodex;
+    // Opens the history board, and with historyDetail >= 0 that run's detail (HistoryPreview).
+    bool openHistory = false;
+    int historyDetail = -1;
 };
 
 // Folders resolved from the options, the environment and the install layout.

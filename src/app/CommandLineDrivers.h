@@ -5,6 +5,7 @@
 #include "app/StartTimer.h"
 #include "app/TapDriver.h"
 #include "app/CodexPreview.h"
+#include "app/HistoryPreview.h"
 #include "game/run/RunCommandLine.h"
 
 namespace engine {
@@ -30,7 +31,8 @@ class CommandLineDrivers {
           shop_(o.openShop),
           startTimer_(o.timeToStart),
           taps_(o.taps),
-          codex_(o.openCodex) {}
+          codex_(o.openCodex),
+          history_(o.openHistory, o.historyDetail) {}
     void After(engine::Engine& engine);
     // What the drivers report when the runner stops (the preview's totals), and the statistics
     // export; false when the export could not be written.
@@ -47,6 +49,7 @@ class CommandLineDrivers {
     StartTimer startTimer_;
     TapDriver taps_;
     CodexPreview codex_;
+    HistoryPreview history_;
 };
 
 // The load errors on stderr, under one heading.

@@ -91,6 +91,12 @@ int main(int argc, char** argv) {
                    "once the tables are loaded, slides the codex in on PAGE (menu, item, skill, equipment, "
                    "enemy) with the page's first entry expanded")
         ->type_name("PAGE");
+    auto* openHistory = cli.add_flag("--open-history", o.openHistory,
+                                     "once the home screen is up, opens the run history (战绩)");
+    cli.add_option("--history-detail", o.historyDetail,
+                   "with --open-history: opens the detail of the Nth run from the newest (0)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(openHistory);
     CLI11_PARSE(cli, argc, argv);
     if ((o.gameType || o.difficulty) && !o.startRun && !o.autoplay) {
         std::fprintf(stderr, "--game-type and --difficulty need --start-run or --autoplay\n");

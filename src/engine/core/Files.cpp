@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -71,6 +72,56 @@ bool WriteAtomic(const fs::path& path, std::string_view contents) {
         log::Error("cannot replace " + path.string() + ": " + ec.message());
         fs::remove(tmp, ec);
         return false;
+    }
+    return true;
+}
+
+namespace {
+bool WriteFully(int fd, std::string_view data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+bool AppendLine(const fs::path& path, std::string_view line) {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    const bool existed = fs::exists(path, ec);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log::Error("cannot append to " + path.string());
+        return false;
+    }
+    std::string text;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) last = '\n';
+    if (last != '\n') text += '\n';
+    text.append(line);
+    text += '\n';
+    bool ok = WriteFully(fd, text) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (!ok) {
+        log::Error("appending to " + path.string() + " failed");
+        return false;
+    }
+    // A new file's name is only durable once its folder is synced too.
+    if (!existed && path.has_parent_path()) {
+        int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
     }
     return true;
 }

@@ -16,6 +16,11 @@ std::filesystem::path DataPath(std::string_view fileName);
 // A failure leaves the old file as it was and returns false (after logging).
 bool WriteAtomic(const std::filesystem::path& path, std::string_view contents);
 
+// Adds line and a line break to the end of the file (created when missing), then flushes it to the
+// disk. A file whose last line was cut off (a crash mid-append) first gets its line break, so the
+// new line never joins the broken one. False, after logging, when the write failed.
+bool AppendLine(const std::filesystem::path& path, std::string_view line);
+
 std::optional<std::string> ReadAll(const std::filesystem::path& path);
 
 // Moves an unreadable file aside as "<name>.damaged-<time>" so the game can start clean without

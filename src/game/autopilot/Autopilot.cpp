@@ -18,6 +18,7 @@
 #include "game/data/RuleIds.h"
 #include "game/frame/RunEvents.h"
 #include "game/frame/Tarnwick.h"
+#include "game/history/IRunHistoryModel.h"
 #include "game/player/IPlayerModel.h"
 #include "game/player/IPlayerSaveModel.h"
 #include "game/run/IGameContinueSystem.h"
@@ -221,10 +222,8 @@ void Autopilot::AtHome(engine::Engine& engine) {
         Emit("run 0 continues the saved run at level " + std::to_string(expectLevel_) + " step " +
                  std::to_string(expectStep_),
              nlohmann::json{{"type", "continue"}, {"run", 0}, {"level", expectLevel_}, {"step", expectStep_}}.dump());
-        auto* save = c.GetModel<IPlayerSaveModel>();
-        superGoldAtStart_ = save ? save->SuperGold.Value() : 0;
+        recordsAtStart_ = RecordCount();
         revived_ = false;
-        lastGold_ = 0;
         stepOpen_ = false;
         phase_ = Phase::Starting;
         runStartTime_ = now_;
@@ -251,10 +250,8 @@ void Autopilot::AtHome(engine::Engine& engine) {
     if (auto* seeds = c.GetSystem<IRunSeedSystem>()) seeds->SetNextSeed(current_.seed);
     strategy_ = MakeAutoStrategy(options_.strategy, current_.seed);
     if (!Press(engine, kStart)) return;
-    auto* save = c.GetModel<IPlayerSaveModel>();
-    superGoldAtStart_ = save ? save->SuperGold.Value() : 0;
+    recordsAtStart_ = RecordCount();
     revived_ = false;
-    lastGold_ = 0;
     stepOpen_ = false;
     phase_ = Phase::Starting;
     runStartTime_ = now_;
@@ -276,10 +273,6 @@ std::vector<AutoPress> Autopilot::Legal(engine::Engine& engine, const Panel& pan
 void Autopilot::InRun(engine::Engine& engine) {
     auto& c = Tarnwick::Interface();
     auto* player = c.GetModel<IPlayerModel>();
-    // Gold earned: every rise counts, spending does not take it back.
-    const int gold = player->Gold.Value();
-    if (gold > lastGold_) current_.goldEarned += gold - lastGold_;
-    lastGold_ = gold;
 
     if (phase_ == Phase::InRun && now_ - lastStepTime_ > options_.watchdogSeconds) {
         // What a player would see: the run layer's panels that are up.
@@ -329,6 +322,11 @@ void Autopilot::InRun(engine::Engine& engine) {
     if (!Press(engine, pick.path)) return;
     if (pick.label == kReviveLabel) revived_ = true;
     if (!pick.label.empty() && (chosen_.empty() || chosen_.back() != pick.label)) chosen_.push_back(pick.label);
+}
+
+std::size_t Autopilot::RecordCount() const {
+    auto* history = Tarnwick::Interface().GetModel<IRunHistoryModel>();
+    return history ? history->Records().size() : 0;
 }
 
 void Autopilot::OnStepStart() {
@@ -407,11 +405,16 @@ void Autopilot::OnGameEnd(bool win) {
     auto& c = Tarnwick::Interface();
     auto* player = c.GetModel<IPlayerModel>();
     auto* levels = c.GetSystem<ILevelSystem>();
-    auto* save = c.GetModel<IPlayerSaveModel>();
     current_.won = win;
     current_.level = levels ? levels->Level.Value() : 0;
     current_.gameSeconds = now_ - runStartTime_;
-    current_.superGoldEarned = save ? save->SuperGold.Value() - superGoldAtStart_ : 0;
+    // The run history has recorded the run already (its handler comes first): gold and SuperGold
+    // earned are its counts, which see every rise as it happens.
+    auto* history = c.GetModel<IRunHistoryModel>();
+    if (history && history->Records().size() > recordsAtStart_) {
+        current_.goldEarned = history->Records().back().gold;
+        current_.superGoldEarned = history->Records().back().superGold;
+    }
     // Whatever the end has not emptied yet is the latest word.
     const auto items = current_.items;
     const auto heldSkills = current_.skills;

@@ -102,6 +102,7 @@ class Autopilot {
     void OnStepEnd(const std::string& des, bool isContinue);
     void OnGameEnd(bool win);
     void Snapshot(const IPlayerModel& player);
+    std::size_t RecordCount() const;
     void Fail(const std::string& why);
     void Emit(const std::string& text, const std::string& json);
     std::vector<AutoPress> Legal(engine::Engine& engine, const Panel& panel);
@@ -140,8 +141,8 @@ class Autopilot {
     int expectLevel_ = -1;
     int expectStep_ = -1;
     bool revived_ = false;
-    int lastGold_ = 0;
-    int superGoldAtStart_ = 0;
+    // The history's record count when the run started: the run's own record comes after it.
+    std::size_t recordsAtStart_ = 0;
     AutopilotSummary current_;
     std::vector<AutopilotSummary> summaries_;
 };

@@ -13,6 +13,8 @@
 #include "game/gear/ItemSystem.h"
 #include "game/gear/PotionSystem.h"
 #include "game/gear/UpgradeSystem.h"
+#include "game/history/RunHistoryModel.h"
+#include "game/history/RunHistorySystem.h"
 #include "game/platform/AdvertSystem.h"
 #include "game/platform/LocalAdvertService.h"
 #include "game/platform/LocalLoginService.h"
@@ -81,6 +83,9 @@ void Tarnwick::Init() {
     RegisterSystem<IRunSeedSystem>(std::make_unique<RunSeedSystem>());
     RegisterModel<ISettingsModel>(std::make_unique<SettingsModel>());
     RegisterSystem<ISoundSystem>(std::make_unique<SoundSystem>());
+    // Last, so that it reads a run's end after every system has settled it.
+    RegisterModel<IRunHistoryModel>(std::make_unique<RunHistoryModel>());
+    RegisterSystem<IRunHistorySystem>(std::make_unique<RunHistorySystem>());
 }
 
 }  // namespace tarnwick

@@ -14,6 +14,7 @@
 #include "game/home/DifficultyWidgets.h"
 #include "game/home/GameTypeChooseCellView.h"
 #include "game/home/GameTypeChooseController.h"
+#include "game/scene/HistoryScene.h"
 #include "game/scene/SceneKit.h"
 #include "game/scene/SeedScene.h"
 #include "game/ui/SmallBehaviours.h"
@@ -196,6 +197,7 @@ void BuildHomeScreen(engine::Node& home) {
     Node* list = BuildGameTypeList(home);
     BuildChooser(home, *list);
     BuildSeedEntry(home);
+    BuildHistory(home);
 }
 
 }  // namespace tarnwick

@@ -18,6 +18,8 @@
 #include "game/gear/ItemSystem.h"
 #include "game/gear/PotionSystem.h"
 #include "game/gear/UpgradeSystem.h"
+#include "game/history/RunHistoryModel.h"
+#include "game/history/RunHistorySystem.h"
 #include "game/player/IPlayerModel.h"
 #include "game/player/PlayerModel.h"
 #include "game/player/PlayerSaveModel.h"
@@ -73,8 +75,10 @@ TEST_F(StartUpTest, RegistersTheSystemsThenTheModelsInTheirFixedOrder) {
                      EquipmentFunctionSystem, UseSkillSystem, PotionSystem, ProcessSystem, GameContinueSystem,
                      UpgradeSystem, EnemyUpgradeSystem, DamageSystem, SkillWindowSystem,
                      // the platform services, the run seed and the sound, after the fixed list
-                     LocalLoginService, LocalAdvertService, AdvertSystem, RunSeedSystem, SoundSystem>()));
-    EXPECT_EQ(models, (Names<PlayerSaveModel, PlayerModel, DataModel, SettingsModel>()));
+                     LocalLoginService, LocalAdvertService, AdvertSystem, RunSeedSystem, SoundSystem,
+                     // then the run history, which reads a run's end after everyone else
+                     RunHistorySystem>()));
+    EXPECT_EQ(models, (Names<PlayerSaveModel, PlayerModel, DataModel, SettingsModel, RunHistoryModel>()));
     EXPECT_TRUE(c.Initialized());
 }
 
