@@ -128,8 +128,9 @@ std::string ClockText(float seconds) {
     return buf;
 }
 
+// The model is looked up at the first opening: the panel wakes while the scene is built, before
+// the container may be built.
 void HistoryPanel::Awake() {
-    history_ = GetModel<IRunHistoryModel>();
     if (list) {
         list->SetSource(this);
         list->lookAhead = 400;
