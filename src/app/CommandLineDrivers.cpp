@@ -17,6 +17,7 @@ void CommandLineDrivers::After(engine::Engine& engine) {
     preview_.After(engine);
     shop_.After(engine);
     codex_.After(engine);
+    panel_.After(engine);
     if (!autostart_.Report().empty() && !reported_) {
         reported_ = true;
         std::printf("%s\n", autostart_.Report().c_str());

@@ -5,6 +5,7 @@
 #include "app/StartTimer.h"
 #include "app/TapDriver.h"
 #include "app/CodexPreview.h"
+#include "app/PanelPreview.h"
 #include "game/run/RunCommandLine.h"
 
 namespace engine {
@@ -29,8 +30,9 @@ class CommandLineDrivers {
           previewAdvert_(o.previewAdvert),
           shop_(o.openShop),
           startTimer_(o.timeToStart),
-          taps_(o.taps),
-          codex_(o.openCodex) {}
+          taps_(o.taps, o.tapAfter),
+          codex_(o.openCodex),
+          panel_(o.openPanel) {}
     void After(engine::Engine& engine);
     // What the drivers report when the runner stops (the preview's totals), and the statistics
     // export; false when the export could not be written.
@@ -47,6 +49,7 @@ class CommandLineDrivers {
     StartTimer startTimer_;
     TapDriver taps_;
     CodexPreview codex_;
+    PanelPreview panel_;
 };
 
 // The load errors on stderr, under one heading.
