@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -59,10 +60,8 @@ struct KnownPair {
     const char* b;
     const char* why;
 };
-const KnownPair kKnownPairs[] = {
-    // Nothing yet: every label stands alone.
-    {"", "", ""},
-};
+// None yet: every label stands alone.
+const std::vector<KnownPair> kKnownPairs = {};
 
 bool EndsWith(const std::string& s, const std::string& end) {
     return !end.empty() && s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -283,20 +282,42 @@ std::string Describe(const Rect& r) {
     return s.str();
 }
 
-class PanelLayout : public LayoutTest, public ::testing::WithParamInterface<PanelRow> {
+// Finds what is wrong with the labels below a panel as they lie now.
+class LayoutCheck : public LayoutTest {
   protected:
-    // The labels a player sees below the panel, each checked against its own rect on the way.
-    std::vector<LaidLabel> VisibleLabels(engine::Node& panel, const PanelRow& row) {
-        std::vector<LaidLabel> out;
+    std::vector<std::string> Problems(const PanelRow& row) {
+        std::vector<std::string> problems;
+        engine::Node* panel = At(row.panel);
+        const auto g = panel ? engine::ui::GeometryOf(*panel) : std::nullopt;
+        if (!g) return {"no panel at " + row.panel};
+        const engine::Vec2 canvas = UI().CanvasSize();
+        const Rect screen{0, 0, canvas.x, canvas.y};
+        const Rect bounds = row.bound == Bound::Panel ? g->CanvasBounds() : screen;
         std::set<const engine::Node*> skipped;
         for (const auto& part : row.elsewhere)
-            if (engine::Node* n = panel.Find(part)) skipped.insert(n);
-        Visit(panel, 1.f, nullptr, skipped, out);
-        return out;
+            if (engine::Node* n = panel->Find(part)) skipped.insert(n);
+        std::vector<LaidLabel> labels;
+        Visit(*panel, 1.f, nullptr, skipped, labels, problems);
+        if (labels.empty()) problems.push_back("no label shows on " + row.panel);
+        auto name = [](const LaidLabel& l) { return l.path + " \"" + l.text + "\" " + Describe(l.box); };
+        for (const auto& l : labels) {
+            if (!Inside(l.box, screen)) problems.push_back(name(l) + " leaves the screen " + Describe(screen));
+            else if (!Inside(l.box, bounds)) problems.push_back(name(l) + " leaves its panel " + Describe(bounds));
+        }
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                Rect both;
+                if (!engine::Intersect(labels[i].box, labels[j].box, both) || both.w <= kSlack || both.h <= kSlack) continue;
+                if (!Known(labels[i].path, labels[j].path)) problems.push_back(name(labels[i]) + " and " + name(labels[j]) + " overlap");
+            }
+        return problems;
     }
 
+  private:
+    // The labels a player sees, each checked against its own rect on the way; masks of scrolling
+    // lists cut what they hide.
     void Visit(engine::Node& n, float alpha, const Rect* clip, const std::set<const engine::Node*>& skipped,
-               std::vector<LaidLabel>& out) {
+               std::vector<LaidLabel>& out, std::vector<std::string>& problems) {
         if (!n.ActiveInHierarchy() || skipped.count(&n)) return;
         if (auto* group = n.GetEnabledComponent<engine::ui::CanvasGroup>()) alpha *= group->alpha;
         const auto g = engine::ui::GeometryOf(n);
@@ -312,42 +333,24 @@ class PanelLayout : public LayoutTest, public ::testing::WithParamInterface<Pane
         if (text && text->CharacterCount() > 0 && text->maxVisibleCharacters != 0 && text->FinalColor(alpha).a > 0.01f) {
             const Rect local = text->LaidOutBounds(LayoutMetrics(), g->local);
             const std::string path = NodePath(n);
-            EXPECT_TRUE(Inside(local, g->local))
-                << path << " \"" << text->GetText() << "\": its text " << Describe(local) << " is outside its rect "
-                << Describe(g->local) << " (laid out at " << text->LaidOutScale() << ")";
+            if (!Inside(local, g->local))
+                problems.push_back(path + " \"" + text->GetText() + "\": its text " + Describe(local) +
+                                   " is outside its rect " + Describe(g->local) + " (laid out at " +
+                                   std::to_string(text->LaidOutScale()) + ")");
             Rect box = ToCanvas(*g, local);
             if (!clip || engine::Intersect(*clip, box, box)) out.push_back({path, text->GetText(), box});
         }
-        for (auto& child : n.Children()) Visit(*child, alpha, clip, skipped, out);
-    }
-
-    void CheckLayout(const PanelRow& row) {
-        engine::Node* panel = At(row.panel);
-        ASSERT_NE(panel, nullptr) << row.panel;
-        const auto g = engine::ui::GeometryOf(*panel);
-        ASSERT_TRUE(g);
-        const engine::Vec2 canvas = UI().CanvasSize();
-        const Rect screen{0, 0, canvas.x, canvas.y};
-        const Rect bounds = row.bound == Bound::Panel ? g->CanvasBounds() : screen;
-        const auto labels = VisibleLabels(*panel, row);
-        EXPECT_FALSE(labels.empty()) << "no label shows on " << row.panel;
-        for (const auto& l : labels) {
-            EXPECT_TRUE(Inside(l.box, screen))
-                << l.path << " \"" << l.text << "\" " << Describe(l.box) << " leaves the screen " << Describe(screen);
-            EXPECT_TRUE(Inside(l.box, bounds))
-                << l.path << " \"" << l.text << "\" " << Describe(l.box) << " leaves its panel " << Describe(bounds);
-        }
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                Rect both;
-                if (!engine::Intersect(labels[i].box, labels[j].box, both) || both.w <= kSlack || both.h <= kSlack) continue;
-                if (Known(labels[i].path, labels[j].path)) continue;
-                ADD_FAILURE() << labels[i].path << " \"" << labels[i].text << "\" " << Describe(labels[i].box)
-                              << " and " << labels[j].path << " \"" << labels[j].text << "\" "
-                              << Describe(labels[j].box) << " overlap";
-            }
+        for (auto& child : n.Children()) Visit(*child, alpha, clip, skipped, out, problems);
     }
 };
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+}
+
+class PanelLayout : public LayoutCheck, public ::testing::WithParamInterface<PanelRow> {};
 
 TEST_P(PanelLayout, LabelsStayInsideAndApartAtEveryScreenShapeAndTextSize) {
     const PanelRow& row = GetParam();
@@ -358,14 +361,94 @@ TEST_P(PanelLayout, LabelsStayInsideAndApartAtEveryScreenShapeAndTextSize) {
         UI().SetScreenSize(screen.width, screen.height);
         if (screen.safeAreaShift) C().SendEvent(Adaptation{true});
         for (float scale : kTextScales) {
-            SCOPED_TRACE(std::string(screen.name) + (screen.safeAreaShift ? " with the safe-area shift" : "") +
-                         ", text x" + std::to_string(scale).substr(0, 4));
             Scene().Module<engine::ui::TextScale>().Set(scale);
             Frames(2);
-            CheckLayout(row);
+            const auto problems = Problems(row);
+            EXPECT_TRUE(problems.empty()) << screen.name << (screen.safeAreaShift ? " with the safe-area shift" : "")
+                                          << ", text x" << scale << ":\n" << Lines(problems);
         }
         if (screen.safeAreaShift) C().SendEvent(Adaptation{false});
     }
+}
+
+// The check itself, on a panel of its own: each fault it is there to find, and what it must let be.
+class LayoutCheckerTest : public LayoutCheck {
+  public:
+    void SetUp() override {
+        LayoutCheck::SetUp();
+        BootWithSteps({});
+        panel_ = Place(*At("Canvas/Home"), "Fixture", {0, 0}, {1000, 600});
+    }
+    static engine::Node* Place(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size) {
+        engine::Node* n = parent.CreateChild(name);
+        n->EnsureRect().anchoredPosition = pos;
+        n->EnsureRect().sizeDelta = size;
+        return n;
+    }
+    engine::ui::Text* Label(const std::string& name, engine::Vec2 pos, engine::Vec2 size, const std::string& text,
+                            float fontSize = 40) {
+        auto* t = Place(*panel_, name, pos, size)->AddComponent<engine::ui::Text>();
+        t->SetText(text);
+        t->fontSize = fontSize;
+        t->alignment = engine::ui::TextAnchor::MiddleCenter;
+        return t;
+    }
+    std::vector<std::string> ProblemsAt(int width, int height) {
+        UI().SetScreenSize(width, height);
+        return Problems({"fixture", {}, nullptr, "Canvas/Home/Fixture"});
+    }
+    engine::Node* panel_ = nullptr;
+};
+
+bool Mentions(const std::vector<std::string>& problems, const std::string& what, const std::string& label) {
+    return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+        return p.find(what) != std::string::npos && p.find(label) != std::string::npos;
+    });
+}
+
+TEST_F(LayoutCheckerTest, FindsEachFault) {
+    const struct {
+        const char* fault;
+        std::function<void(LayoutCheckerTest&)> make;
+        const char* says;
+    } faults[] = {
+        {"a text too large for its rect", [](LayoutCheckerTest& t) { t.Label("Big", {0, 200}, {300, 30}, "放不下的文字", 60); },
+         "is outside its rect"},
+        {"a label beyond its panel", [](LayoutCheckerTest& t) { t.Label("Out", {0, 330}, {300, 60}, "面板之外"); },
+         "leaves its panel"},
+        {"two labels on one another", [](LayoutCheckerTest& t) {
+             t.Label("First", {0, -100}, {400, 60}, "第一行字");
+             t.Label("Second", {20, -110}, {400, 60}, "第二行字");
+         }, "overlap"},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.fault);
+        for (auto& child : panel_->Children()) child->SetActive(false);
+        f.make(*this);
+        EXPECT_TRUE(Mentions(ProblemsAt(1280, 720), f.says, "Fixture/")) << Lines(ProblemsAt(1280, 720));
+    }
+}
+
+// A label at a fixed distance from the middle is on the wide screen but past the edge of the others.
+TEST_F(LayoutCheckerTest, FindsALabelThatLeavesTheScreenAtOneShapeOnly) {
+    panel_->EnsureRect().sizeDelta = {2300, 600};
+    Label("Side", {1080, 0}, {160, 60}, "边缘");
+    EXPECT_TRUE(Mentions(ProblemsAt(1280, 720), "leaves the screen", "Side"));
+    EXPECT_TRUE(Mentions(ProblemsAt(960, 720), "leaves the screen", "Side"));
+    EXPECT_FALSE(Mentions(ProblemsAt(1560, 720), "Side", "Side")) << Lines(ProblemsAt(1560, 720));
+}
+
+TEST_F(LayoutCheckerTest, LetsBeWhatAPlayerDoesNotSee) {
+    Label("Shown", {0, 200}, {400, 60}, "看得见");
+    Label("Hidden", {0, 200}, {400, 60}, "看不见")->GetNode().SetActive(false);
+    Label("Clear", {0, 200}, {400, 60}, "透明")->color.a = 0;
+    Label("Empty", {0, 200}, {400, 60}, "");
+    // A list row scrolled out of the list's mask.
+    engine::Node* list = Place(*panel_, "List", {0, -150}, {400, 100});
+    list->AddComponent<engine::ui::RectMask>();
+    auto* row = Place(*list, "Row", {0, 400}, {400, 60})->AddComponent<engine::ui::Text>();
+    row->SetText("滚出视野");
+    EXPECT_TRUE(ProblemsAt(1280, 720).empty()) << Lines(ProblemsAt(1280, 720));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPanel, PanelLayout, ::testing::ValuesIn(Rows()),
