@@ -226,6 +226,8 @@ void BuildSettings(Node& game) {
 
 void BuildBattleData(Node& game) {
     Node* panel = Frame(game, "BattleDataPanel", {1140, 940}, "ui/stats_panel", "战斗统计", kGold);
+    // Above the board's rule under the title.
+    panel->FindChild("Title")->EnsureRect().anchoredPosition.y = 404;
     Node* view = Place(*panel, "List", {0, -10}, {1000, 680});
     Picture(*view, "ui/stats_list_back", true);
     view->AddComponent<engine::ui::RectMask>();
