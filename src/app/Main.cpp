@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
                    "persistent data folder (else TARNWICK_DATA_DIR, else the per-user folder)");
     cli.add_option("--content", o.contentDir,
                    "the content folder (else the one beside the binary or in the source tree)");
-    cli.add_option("--seed", o.seed, "seeds the game's one random source");
+    cli.add_option("--seed", o.seed, "seeds the first run started (and the game's one random source before it)");
     cli.add_option("--screenshot", o.screenshot, "saves the last frame as PNG");
     cli.add_flag("--check-content", o.checkContent,
                  "loads the tables, checks every cross-reference, exits non-zero naming each problem");

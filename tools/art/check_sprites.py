@@ -7,14 +7,19 @@
 Faults it catches: an ImageData address with no file (the loader turns "Atlas[Name]" into
 "Atlas/Name"); an SVG that is not well-formed, lacks a size or viewBox, uses elements or styling
 nanosvg ignores (text, filters, masks, <use>, CSS), refers to a gradient that is not defined or to
-anything outside the file; and bounding-box gradients written with plain numbers, which nanosvg
-reads as pixels, so the whole shape gets the last stop colour.
+anything outside the file; bounding-box gradients written with plain numbers, which nanosvg
+reads as pixels, so the whole shape gets the last stop colour; bounding-box radial gradients on
+shapes that are not square, which nanosvg cuts off square; and opacity on a gradient paint, which
+nanosvg ignores. svgkit.boxed_gradients() writes the last two the way nanosvg draws them.
 """
 import json
 import os
 import re
 import sys
 import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import long_box, shape_box  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SPRITES = os.path.join(ROOT, "content", "sprites")
@@ -49,6 +54,10 @@ def check_svg(path):
         if attr not in root.attrib:
             problems.append(f"the svg element has no {attr}")
     ids = {el.get("id") for el in root.iter() if el.get("id")}
+    grads = {el.get("id"): el.tag.replace(NS, "") for el in root.iter()
+             if el.tag in (NS + "linearGradient", NS + "radialGradient")}
+    boxed = {el.get("id") for el in root.iter(NS + "radialGradient")
+             if el.get("gradientUnits", "objectBoundingBox") == "objectBoundingBox" and not el.get("gradientTransform")}
     for el in root.iter():
         tag = el.tag.replace(NS, "")
         if tag not in ALLOWED:
@@ -61,6 +70,15 @@ def check_svg(path):
             for ref in re.findall(r"url\(#([^)]+)\)", v):
                 if ref not in ids:
                     problems.append(f"<{tag}> {k} refers to #{ref}, which is not defined")
+        for paint in ("fill", "stroke"):
+            m = re.fullmatch(r"url\(#([^)]+)\)", el.get(paint, ""))
+            if not m or m.group(1) not in grads:
+                continue
+            if float(el.get(paint + "-opacity", 1)) < 1:
+                problems.append(f"<{tag}> {paint}-opacity on gradient #{m.group(1)} is ignored; put it in the stops")
+            if m.group(1) in boxed and long_box(shape_box(tag, el.attrib)):
+                problems.append(f"<{tag}> radial gradient #{m.group(1)} in box units on a long shape is drawn "
+                                "as a circle; fit it to the shape in user space")
         if tag in GRADIENT_COORDS and el.get("gradientUnits", "objectBoundingBox") == "objectBoundingBox":
             for k in GRADIENT_COORDS[tag]:
                 v = el.get(k)

@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from run_panels import GOLD_RIM, INK, OUT, button, dark_board, rr, studs, svg  # noqa: E402
+from svgkit import boxed_gradients  # noqa: E402
 
 def codex_button():
     # A closed book with a gold clasp on a round plate: the codex.
@@ -133,5 +134,5 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     for name, make in ART.items():
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(make())
+            f.write(boxed_gradients(make()))
     print(f"wrote {len(ART)} files")

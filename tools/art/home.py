@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import run_panels as rp  # noqa: E402
+from svgkit import boxed_gradients  # noqa: E402
 from run_panels import GOLD_RIM, INK, rr, svg  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites", "ui")
@@ -214,4 +215,4 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     for name, draw in SPRITES.items():
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(draw())
+            f.write(boxed_gradients(draw()))

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from run_panels import GOLD_RIM, INK, OUT, parchment_panel, rr, svg  # noqa: E402
+from svgkit import boxed_gradients  # noqa: E402
 from svgkit import poly_d, star_pts  # noqa: E402
 
 
@@ -125,5 +126,5 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     for name, make in ART.items():
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(make())
+            f.write(boxed_gradients(make()))
     print(f"wrote {len(ART)} files")

@@ -38,9 +38,10 @@ def sword(doc, blade="#dfe6ee", hilt="#f0c040", grip="#6a3a22", length=1.0):
 
 
 def dagger(doc, blade="#e4eaf0", hilt="#8a5a34"):
-    return [S("M58 78 L64 40 L70 78 Z", grad(doc, blade, horizontal=True), W), hl("M62 74 L64 48", 0.7, 2),
-            S("M48 78 L80 78 L80 85 L48 85 Z", hilt, W), S("M60 85 L68 85 L68 100 L60 100 Z", dark(hilt, 0.3), W),
-            C(64, 103, 4.5, hilt, W)]
+    # broad enough to read as a blade in a 28 px cell
+    return [S("M53 78 L64 30 L75 78 Z", grad(doc, blade, horizontal=True), W), hl("M61 72 L64 44", 0.7, 2.6),
+            S("M44 77 L84 77 L84 86 L44 86 Z", hilt, W), S("M59 86 L69 86 L69 102 L59 102 Z", dark(hilt, 0.3), W),
+            C(64, 106, 5.5, hilt, W)]
 
 
 def axe(doc, head="#c8d0d8", handle="#8a5a34"):
@@ -115,8 +116,10 @@ def drop(doc, c="#3a8af0"):
 
 
 def fang_m(doc, c="#fff8ea"):
-    return [S("M40 26 Q72 22 88 30 Q92 60 64 106 Q58 70 40 26 Z", grad(doc, c, 0.1, 0.15), W),
-            hl("M48 32 Q62 56 64 90", 0.5, 3)]
+    # a fang set in a strip of gum, so it is not a bare wedge at small sizes
+    return [S("M30 22 Q64 10 98 22 Q96 38 84 40 L44 40 Q32 38 30 22 Z", "#c8404a", W),
+            S("M42 36 Q66 30 88 36 Q90 66 62 110 Q52 70 42 36 Z", grad(doc, c, 0.1, 0.2), W),
+            hl("M50 42 Q60 62 62 92", 0.55, 3.4)]
 
 
 def tusk(doc, c="#fff4dc"):
@@ -370,10 +373,10 @@ def potion(doc, c="#e83a4a", glass="#e8f4ff"):
 
 
 def vial(doc, c="#6ad84a"):
-    return [S("M54 16 L74 16 L74 26 L78 30 L78 102 Q78 112 64 112 Q50 112 50 102 L50 30 L54 26 Z", "#e8f4ff", W,
+    return [S("M54 16 L74 16 L74 28 L86 40 L86 102 Q86 114 64 114 Q42 114 42 102 L42 40 L54 28 Z", "#e8f4ff", W,
               fill_opacity=0.9),
-            S("M53 56 L75 56 L75 102 Q75 108 64 108 Q53 108 53 102 Z", grad(doc, c), 2),
-            S("M52 8 L76 8 L76 18 L52 18 Z", "#5a3a2a", W), hl("M57 36 L57 96", 0.6, 3)]
+            S("M45 58 L83 58 L83 102 Q83 110 64 110 Q45 110 45 102 Z", grad(doc, c), 2),
+            S("M50 6 L78 6 L78 18 L50 18 Z", "#5a3a2a", W), hl("M50 46 L50 98", 0.6, 3.4)]
 
 
 def jar(doc, c="#8ad0ff"):
@@ -495,9 +498,13 @@ def bandage(doc, c="#fbf6ea"):
 
 
 def incense(doc, c="#c8a070"):
-    return [S("M30 100 L98 100 L92 112 L36 112 Z", "#8a5a7a", W), S("M60 34 L66 34 L66 100 L60 100 Z", c, 2.4),
-            circle(63, 32, 4, "#ff7a2a"),
-            stroke_path("M63 26 Q52 16 62 8 M63 26 Q76 14 70 4", "#c8d8f0", 3, stroke_opacity=0.8)]
+    # a bronze burner with a thick plume: the stick alone vanishes at small sizes
+    smoke = "M64 62 Q44 50 58 36 Q72 24 56 10 M64 62 Q86 48 74 32 Q66 22 80 8"
+    return [S("M26 78 L102 78 Q100 104 64 106 Q28 104 26 78 Z", grad(doc, "#b8823a"), W),
+            S("M44 104 L84 104 L90 114 L38 114 Z", dark("#b8823a", 0.3), W),
+            S("M60 50 L68 50 L68 78 L60 78 Z", c, 2.4), C(64, 48, 5.5, "#ff7a2a", 2),
+            stroke_path(smoke, "#8a98b0", 9, stroke_opacity=0.55), stroke_path(smoke, "#e8f0ff", 4.5, stroke_opacity=0.9),
+            hl("M36 84 Q50 96 70 98", 0.45, 3)]
 
 
 def lens(doc, c="#8ad0ff", rim="#c8a040"):
@@ -553,11 +560,12 @@ def oil_lamp(doc, c="#c8a040"):
             S("M22 78 Q10 82 12 94 Q22 90 28 86 Z", dark(c, 0.2), 2.4)]
 
 
-def flute(doc, c="#8a5a34"):
-    out = [S("M18 92 L96 26 L106 36 L28 102 Z", grad(doc, c), W)]
-    for i in range(5):
-        x, y = 40 + i * 11, 78 - i * 9.3
-        out.append(circle(x, y, 3, "#2a1a10"))
+def flute(doc, c="#c08a4a"):
+    out = [S("M14 90 L92 20 L108 38 L30 106 Z", grad(doc, c), W),
+           S("M14 90 L26 79 L42 96 L30 106 Z", dark(c, 0.35), W), S("M82 29 L92 20 L108 38 L98 47 Z", dark(c, 0.35), W)]
+    for i in range(4):
+        x, y = 44 + i * 12, 76 - i * 10.6
+        out.append(circle(x, y, 4.2, "#2a1a10"))
     return out
 
 
@@ -589,7 +597,7 @@ def lock(doc, c="#8a8a96"):
             S("M61 78 L67 78 L68 94 L60 94 Z", "#3a2a1a", 1.2)]
 
 
-def mask(doc, c="#3a3a48"):
+def mask(doc, c="#6a5a86"):
     return [S("M16 56 Q64 36 112 56 Q110 80 84 84 Q72 84 64 74 Q56 84 44 84 Q18 80 16 56 Z", grad(doc, c), W),
             S("M34 60 Q44 54 54 62 Q46 70 34 60 Z", "#ffe070", 1.6), S("M94 60 Q84 54 74 62 Q82 70 94 60 Z", "#ffe070", 1.6)]
 

@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from run_panels import GOLD_RIM, INK, PARCHMENT, button, parchment_panel, plate, rr, svg  # noqa: E402
+from svgkit import boxed_gradients  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites", "ui")
 
@@ -134,5 +135,5 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     for name, make in ART.items():
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(make())
+            f.write(boxed_gradients(make()))
     print(f"wrote {len(ART)} files")

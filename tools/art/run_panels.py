@@ -5,9 +5,14 @@ outlines); plain shapes and gradients only, as nanosvg draws them. Run from the 
     python3 tools/art/run_panels.py
 """
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+
+from svgkit import UI_INK, boxed_gradients  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sprites", "ui")
-INK = "#2a2018"
+INK = UI_INK
 
 GOLD_RIM = ('<linearGradient id="gd" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#e8dcc0"/>'
             '<stop offset="0.5" stop-color="#a08a60"/><stop offset="1" stop-color="#5a4a30"/></linearGradient>')
@@ -235,5 +240,5 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     for name, make in ART.items():
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(make())
+            f.write(boxed_gradients(make()))
     print(f"wrote {len(ART)} files")

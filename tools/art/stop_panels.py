@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from run_panels import INK, GOLD_RIM, OUT, parchment_panel, plate, rr, studs, svg  # noqa: E402
+from svgkit import boxed_gradients  # noqa: E402
 
 
 def flame(cx, cy, s):
@@ -110,5 +111,5 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     for name, make in ART.items():
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(make())
+            f.write(boxed_gradients(make()))
     print(f"wrote {len(ART)} files")

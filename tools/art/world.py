@@ -8,7 +8,7 @@ import math
 import random
 
 from paint import B, C, E, P, S, shine
-from svgkit import circle, dark, ellipse, g, ink, light, mix, path, poly_d, rect, smooth_closed, star_pts, stroke_path
+from svgkit import flatten, circle, dark, ellipse, g, ink, light, mix, path, poly_d, rect, smooth_closed, star_pts, stroke_path
 
 BW, BH = 2048, 1024
 GW, GH = 2048, 320
@@ -184,7 +184,7 @@ def cloud(x, y, s, fill, shade):
 
 
 def far(kind, doc):
-    """Drifting clouds (the layer the game recolours): soft, mid-toned, a few shapes."""
+    """Drifting clouds: soft, mid-toned, a few shapes."""
     p = TYPES[kind]
     rnd = random.Random({"normal": 11, "hard": 13, "omen": 17}[kind])
     out = []
@@ -464,9 +464,46 @@ def card(kind, doc):
     return inner
 
 
+# ---------------------------------------------------------------- the recoloured sky
+
+# The backdrop recolours its sky layer per game type (Background::ChangeBackground): hue turned,
+# saturation scaled, blended towards grey, then towards the negative, in that order.
+LOOKS = {"normal": (0, 1, 0, 0), "hard": (35, 1, 0.2, 0.9), "omen": (35, 0.8, 0.2, 0)}
+
+
+def unrecolour(colour, kind):
+    """The colour that the game's recolour for kind turns into colour: each place's sky is painted
+    as it should look and written in the colours that come out right after the recolour."""
+    import colorsys
+    shift, sat, grey, neg = LOOKS[kind]
+    r, g_, b = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    if neg:
+        lo, hi = sorted((neg, 1 - neg))  # what the negative can reach
+        r, g_, b = (min(max(c, lo), hi) for c in (r, g_, b))
+        r, g_, b = ((c - neg) / (1 - 2 * neg) for c in (r, g_, b))
+    if grey:
+        lum = 0.299 * r + 0.587 * g_ + 0.114 * b
+        r, g_, b = ((c - grey * lum) / (1 - grey) for c in (r, g_, b))
+    r, g_, b = (min(max(c, 0.0), 1.0) for c in (r, g_, b))
+    h, sv, v = colorsys.rgb_to_hsv(r, g_, b)
+    h = (h - shift / 360) % 1
+    sv = min(sv / sat, 1.0)
+    r, g_, b = colorsys.hsv_to_rgb(h, sv, v)
+    return "#%02x%02x%02x" % tuple(int(round(c * 255)) for c in (r, g_, b))
+
+
+def recoloured_sky(kind, doc):
+    import re
+    first = len(doc.defs)
+    fix = lambda t: re.sub(r"#[0-9a-fA-F]{6}", lambda m: unrecolour(m.group(0).lower(), kind), t)
+    out = [fix(e) for e in flatten(sky(kind, doc))]
+    doc.defs[first:] = [fix(e) for e in doc.defs[first:]]
+    return out
+
+
 ART = {}
 for _k in TYPES:
-    ART[f"world/backdrop_{_k}_sky"] = (BW, BH, lambda d, k=_k: sky(k, d))
+    ART[f"world/backdrop_{_k}_sky"] = (BW, BH, lambda d, k=_k: recoloured_sky(k, d))
     ART[f"world/backdrop_{_k}_far"] = (BW, BH, lambda d, k=_k: far(k, d))
     ART[f"world/backdrop_{_k}_mid"] = (BW, BH, lambda d, k=_k: mid(k, d))
     ART[f"world/backdrop_{_k}_near"] = (BW, BH, lambda d, k=_k: near(k, d))

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/core/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
@@ -25,6 +24,7 @@
 #include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/run/IProcessSystem.h"
+#include "game/run/IRunSeedSystem.h"
 
 namespace tarnwick {
 
@@ -248,7 +248,7 @@ void Autopilot::AtHome(engine::Engine& engine) {
     current_ = {};
     current_.run = run_;
     current_.seed = AutopilotRunSeed(options_.seed, run_);
-    engine::Random::Instance().Seed(current_.seed);
+    if (auto* seeds = c.GetSystem<IRunSeedSystem>()) seeds->SetNextSeed(current_.seed);
     strategy_ = MakeAutoStrategy(options_.strategy, current_.seed);
     if (!Press(engine, kStart)) return;
     auto* save = c.GetModel<IPlayerSaveModel>();

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Engine.h"
 #include "game/frame/Tarnwick.h"
+#include "game/run/IRunSeedSystem.h"
 #include "game/scene/GameScene.h"
 
 namespace tarnwick {
@@ -19,7 +20,10 @@ void BootGame(engine::Engine& engine, const BootOptions& options) {
     else
         engine::Random::Instance().Reseed();
     BuildGameScene(engine);
-    Tarnwick::Interface();
+    auto& c = Tarnwick::Interface();
+    // The first run draws from the given seed too, not only what comes before it.
+    if (options.seed)
+        if (auto* seeds = c.GetSystem<IRunSeedSystem>()) seeds->SetNextSeed(*options.seed);
 }
 
 }  // namespace tarnwick

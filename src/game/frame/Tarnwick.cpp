@@ -31,6 +31,7 @@
 #include "game/run/HardLevelSystem.h"
 #include "game/run/LevelSystem.h"
 #include "game/run/ProcessSystem.h"
+#include "game/run/RunSeedSystem.h"
 #include "game/run/SettlementSystem.h"
 #include "game/skills/SkillSystem.h"
 #include "game/skills/SkillWindowSystem.h"
@@ -75,6 +76,8 @@ void Tarnwick::Init() {
     RegisterSystem<ILoginService>(std::make_unique<LocalLoginService>());
     RegisterSystem<IAdvertService>(std::make_unique<LocalAdvertService>());
     RegisterSystem<IAdvertSystem>(std::make_unique<AdvertSystem>());
+    // Called by the run flow rather than by events, so its place in the list does not matter.
+    RegisterSystem<IRunSeedSystem>(std::make_unique<RunSeedSystem>());
     RegisterModel<ISettingsModel>(std::make_unique<SettingsModel>());
 }
 

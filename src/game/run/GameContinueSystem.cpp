@@ -21,6 +21,7 @@
 #include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
 #include "game/run/IProcessSystem.h"
+#include "game/run/IRunSeedSystem.h"
 #include "game/run/RunCalls.h"
 
 namespace tarnwick {
@@ -209,6 +210,8 @@ void GameContinueSystem::SaveStep() {
     s.Step_inGame = processSystem_ ? processSystem_->levelStep : 0;
     s.Gold_inGame = p.Gold.Value();
     SaveGame();
+    // Beside the run file, so a continue draws what the uninterrupted run would have drawn.
+    if (auto* seeds = GetSystem<IRunSeedSystem>()) seeds->SaveStepState(s.Level_inGame, s.Step_inGame);
 }
 
 void GameContinueSystem::ContinueGame() {

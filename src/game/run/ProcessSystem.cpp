@@ -23,6 +23,7 @@
 #include "game/run/IGameEventSystem.h"
 #include "game/run/IHardLevelSystem.h"
 #include "game/run/ILevelSystem.h"
+#include "game/run/IRunSeedSystem.h"
 #include "game/run/RunCalls.h"
 #include "game/skills/ISkillSystem.h"
 
@@ -77,6 +78,8 @@ void ProcessSystem::OnInit() {
 
 void ProcessSystem::StartOneGame(bool isContinue) {
     if (gameContinueSystem_) gameContinueSystem_->SetNewSaveDataInGame();
+    // Seeded before any start handler draws.
+    if (auto* seeds = GetSystem<IRunSeedSystem>()) seeds->BeginRun(isContinue);
     SendEvent(GameStartEvent{GameType, isContinue});
     if (isContinue && gameContinueSystem_) gameContinueSystem_->ContinueGame();
 }

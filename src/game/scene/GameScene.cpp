@@ -1,5 +1,8 @@
 #include "game/scene/GameScene.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/SpriteAssets.h"
@@ -7,14 +10,16 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/combat/FighterTemplates.h"
+#include "game/frame/IControllerExtension.h"
+#include "game/frame/RunEvents.h"
 #include "game/platform/PlatformNodes.h"
 #include "game/run/RunSceneNodes.h"
-#include "game/ui/Background.h"
 #include "game/ui/SettingPanel.h"
 #include "game/scene/InterfaceScene.h"
 #include "game/scene/LoadingScreen.h"
 #include "game/scene/RunPanelsScene.h"
 #include "game/scene/SkillPanelsScene.h"
+#include "game/ui/Background.h"
 
 namespace tarnwick {
 
@@ -45,6 +50,42 @@ engine::Node* WorldSprite(engine::Engine& engine, engine::Node& parent, const ch
     return n;
 }
 
+// Each game type walks through its own place: every backdrop layer and both ground strips take
+// that type's pictures. The backdrop still recolours the sky; each place's sky is painted for it.
+class BackdropArt : public IControllerExtension {
+  public:
+    void Start() override {
+        RegisterEvent<ChangeBackground>([this](ChangeBackground e) {
+            Show(e.gameType);
+        }).UnRegisterWhenDestroyed(GetNode());
+    }
+
+  private:
+    void Show(int gameType) {
+        static constexpr const char* kPlaces[] = {"normal", "hard", "omen"};
+        static constexpr std::pair<const char*, const char*> kLayers[] = {
+            {"Back 3", "_sky"}, {"Back 2", "_far"}, {"Back 1", "_mid"},
+            {"near", "_near"},  {"Back 0", ""},     {"ground below", ""}};
+        engine::Engine* e = GetEngine();
+        if (gameType < 0 || gameType > 2 || !e) return;
+        const std::string place = kPlaces[gameType];
+        for (const auto& [layer, part] : kLayers) {
+            engine::Node* n = GetNode().FindChild(layer);
+            auto* r = n ? n->GetComponent<engine::render::SpriteRenderer>() : nullptr;
+            if (!r) continue;
+            const std::string address = *part ? "world/backdrop_" + place + part : "world/ground_" + place;
+            if (r->sprite && r->sprite->address == address) continue;
+            engine::Weak<engine::render::SpriteRenderer> weak(r);
+            // The renderer keeps its material, so the layer scrolls on from where it was.
+            e->Assets().Load<engine::render::Sprite>(address,
+                                                     [weak](std::shared_ptr<engine::render::Sprite> s) {
+                                                         if (auto* renderer = weak.Get())
+                                                             renderer->sprite = std::move(s);
+                                                     });
+        }
+    }
+};
+
 // The ground strip's walking line is 0.4 units below its top edge; backdrops have their horizon
 // 2.88 units above their centre; map objects stand on the bottom centre of their pictures.
 void BuildWorldArt(engine::Engine& engine) {
@@ -65,6 +106,7 @@ void BuildWorldArt(engine::Engine& engine) {
     engine::Node* below = WorldSprite(engine, *backdrop, "ground below", "world/ground_normal", {0, line - 2.2f}, -6);
     auto* scroller = backdrop->AddComponent<Background>();
     scroller->FindLayers();
+    backdrop->AddComponent<BackdropArt>();
     for (engine::Node* n : {near, below})
         if (auto* r = n->GetComponent<engine::render::SpriteRenderer>())
             r->material = scroller->ground;

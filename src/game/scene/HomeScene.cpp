@@ -15,6 +15,7 @@
 #include "game/home/GameTypeChooseCellView.h"
 #include "game/home/GameTypeChooseController.h"
 #include "game/scene/SceneKit.h"
+#include "game/scene/SeedScene.h"
 #include "game/ui/SmallBehaviours.h"
 
 namespace tarnwick {
@@ -189,10 +190,12 @@ void BuildHomeScreen(engine::Node& home) {
     auto* title = Label(*Place(home, "Title", {-370, 55}, {700, 110}), "塔恩维克", 92, kGold);
     title->bold = true;
     BuildStartButtons(home);
+    BuildDailyButton(home);
     BuildTopPanel(home);
     BuildDifficulty(home);
     Node* list = BuildGameTypeList(home);
     BuildChooser(home, *list);
+    BuildSeedEntry(home);
 }
 
 }  // namespace tarnwick

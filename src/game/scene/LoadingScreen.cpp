@@ -106,6 +106,8 @@ void BuildLoadingScreen(engine::Node& root) {
     if (root.GetEngine()) {
         LoadInto(*bgImage, "ui/loading_background", engine::Color::White());
         LoadInto(*logoImage, "ui/logo", engine::Color::White());
+        LoadInto(*barNode->GetComponent<engine::ui::Image>(), "ui/loading_bar_back", engine::Color::White());
+        LoadInto(*fillImage, "ui/loading_bar_fill", engine::Color::White());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/frame/Popup.h"
+#include "game/run/RunSeedLabel.h"
 #include "game/scene/SceneKit.h"
 #include "game/ui/BattleDataPanel.h"
 #include "game/ui/EndPanel.h"
@@ -219,6 +220,8 @@ void BuildSettings(Node& game) {
     PictureButton(*buttons, "Close", {450, 350}, {84, 84}, "ui/skill_button_close");
     FootButton(*buttons, "Orange", -200, -280, "ui/skill_button_orange", "退出本局");
     FootButton(*buttons, "Green", 200, -280, "ui/skill_button_green", "继续游戏");
+    // Along the bottom rim, below the buttons, out of the way of the rows above.
+    Label(*Place(*panel, "Seed", {0, -348}, {600, 28}), "", 26, kInkSoft)->GetNode().AddComponent<RunSeedLabel>();
     panel->SetActive(false);
     panel->AddComponent<Popup>();
     panel->AddComponent<SettingPanel>();

@@ -41,6 +41,7 @@
 #include "game/run/IProcessSystem.h"
 #include "game/run/LevelSystem.h"
 #include "game/run/ProcessSystem.h"
+#include "game/run/RunSeedSystem.h"
 #include "game/run/SettlementSystem.h"
 #include "game/skills/SkillSystem.h"
 #include "game/skills/SkillWindowSystem.h"
@@ -71,7 +72,7 @@ TEST_F(StartUpTest, RegistersTheSystemsThenTheModelsInTheirFixedOrder) {
                      EquipmentFunctionSystem, UseSkillSystem, PotionSystem, ProcessSystem, GameContinueSystem,
                      UpgradeSystem, EnemyUpgradeSystem, DamageSystem, SkillWindowSystem,
                      // the platform services, after the fixed list
-                     LocalLoginService, LocalAdvertService, AdvertSystem>()));
+                     LocalLoginService, LocalAdvertService, AdvertSystem, RunSeedSystem>()));
     EXPECT_EQ(models, (Names<PlayerSaveModel, PlayerModel, DataModel, SettingsModel>()));
     EXPECT_TRUE(c.Initialized());
 }
