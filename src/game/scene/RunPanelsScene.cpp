@@ -221,7 +221,7 @@ void BuildSettings(Node& game) {
     FootButton(*buttons, "Orange", -200, -280, "ui/skill_button_orange", "退出本局");
     FootButton(*buttons, "Green", 200, -280, "ui/skill_button_green", "继续游戏");
     // Along the bottom rim, below the buttons, out of the way of the rows above.
-    Label(*Place(*panel, "Seed", {0, -348}, {600, 28}), "", 26, kInkSoft)->GetNode().AddComponent<RunSeedLabel>();
+    Label(*Place(*panel, "Seed", {0, -350}, {600, 34}), "", 26, kInkSoft)->GetNode().AddComponent<RunSeedLabel>();
     panel->SetActive(false);
     panel->AddComponent<Popup>();
     panel->AddComponent<SettingPanel>();

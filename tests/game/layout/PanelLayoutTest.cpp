@@ -169,6 +169,8 @@ std::vector<PanelRow> Rows() {
         {"codex_equipment", {}, [](LayoutTest& t) { return Codex(t, AtlasPanel::equipmentPanel); }, "Canvas/Home/Test_Atlas"},
         {"codex_enemies", {}, [](LayoutTest& t) { return Codex(t, AtlasPanel::enemyPanel); }, "Canvas/Home/Test_Atlas"},
         {"talk", {}, [](LayoutTest& t) { return OpenPopup(t, "Canvas/Home/TalkToPlayer"); }, "Canvas/Home/TalkToPlayer"},
+        {"seed_entry", {}, [](LayoutTest& t) { return TapIn(t, "Canvas/Home/SeedButton", "Canvas/Home/SeedPanel"); },
+         "Canvas/Home/SeedPanel"},
         {"advert", {}, Advert, std::string(AdvertStandIn::kCanvasName) + "/Advert"},
         // The run's layer in a battle: top bar, level title, skill bar, item bar and buttons.
         {"battle", {1}, Battle, "Canvas/Game", Bound::Panel, {"Test_GetSkill"}},
