@@ -5,6 +5,7 @@
 
 #include "game/data/ContentCheck.h"
 #include "game/data/TableSet.h"
+#include "game/sound/SoundCheck.h"
 
 namespace tarnwick::app {
 
@@ -13,6 +14,7 @@ int RunCheckContent(const std::string& contentDir) {
     const TableSet tables = LoadTableSet(contentDir, problems);
     for (auto& p : CheckContent(tables)) problems.push_back(std::move(p));
     for (auto& p : CheckSpriteFiles(tables, contentDir)) problems.push_back(std::move(p));
+    for (auto& p : sound::CheckSoundFiles(contentDir)) problems.push_back(std::move(p));
     if (problems.empty()) {
         std::printf("内容检查通过：%zu 张表格，%s\n", AllTables::size, contentDir.c_str());
         return 0;

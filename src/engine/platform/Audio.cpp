@@ -14,9 +14,11 @@ namespace {
 enum class Device { Untried, Open, Missing };
 Device device = Device::Untried;
 bool paused = false;
+bool allowed = false;
+unsigned generation = 0;
 
 void EnsureDevice() {
-    if (device != Device::Untried) return;
+    if (device != Device::Untried || !allowed) return;
     device = Device::Missing;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::Warn(std::string("no audio: ") + SDL_GetError());
@@ -28,6 +30,7 @@ void EnsureDevice() {
         return;
     }
     device = Device::Open;
+    ++generation;
 }
 
 }  // namespace
@@ -62,6 +65,19 @@ void Shutdown() {
     }
     device = Device::Untried;
     paused = false;
+    allowed = false;
+}
+
+void AllowDevice(bool allow) {
+    allowed = allow;
+}
+
+bool DeviceAllowed() {
+    return allowed;
+}
+
+unsigned DeviceGeneration() {
+    return generation;
 }
 
 }  // namespace engine::audio

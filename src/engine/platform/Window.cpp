@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FrameRate.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/KeyInput.h"
 #include "engine/ui/UIModule.h"
 
 namespace engine::platform {
@@ -71,7 +72,89 @@ std::unique_ptr<Window> Window::Open(const Options& o, std::string& why) {
     std::unique_ptr<Window> win(new Window());
     win->window_ = w;
     win->renderer_ = std::make_unique<render::SdlRenderer>(r);
+    win->RememberWindowed();
     return win;
+}
+
+std::optional<ui::Key> KeyFromSdl(int keycode) {
+    switch (keycode) {
+        case SDLK_SPACE:
+            return ui::Key::Space;
+        case SDLK_ESCAPE:
+            return ui::Key::Escape;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return ui::Key::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return ui::Key::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return ui::Key::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return ui::Key::Digit4;
+        case SDLK_F11:
+            return ui::Key::F11;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::vector<DisplayArea> Window::Displays() const {
+    std::vector<DisplayArea> out;
+    const int n = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < n; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+        out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+
+void Window::RememberWindowed() {
+    if (fullscreen_ || !window_) return;
+    // A maximised or minimised window's size is not the one to come back to.
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+WindowPlacement Window::Placement() const {
+    WindowPlacement p = windowed_;
+    p.fullscreen = fullscreen_;
+    return p;
+}
+
+void Window::Place(const WindowPlacement& wanted) {
+    const WindowPlacement p = ClampPlacement(wanted, Displays());
+    SetFullscreen(false);
+    SDL_SetWindowSize(window_, p.width, p.height);
+    SDL_SetWindowPosition(window_, p.x, p.y);
+    windowed_ = p;
+    windowed_.fullscreen = false;
+    if (p.fullscreen) SetFullscreen(true);
+}
+
+void Window::SetFullscreen(bool on) {
+    if (on == fullscreen_ || !window_) return;
+    if (on) RememberWindowed();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::Warn(std::string("fullscreen could not be changed: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+}
+
+void Window::SetIcon(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    if (!window_ || width <= 0 || height <= 0 ||
+        rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width,
+                                                           height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 Window::~Window() {
@@ -84,7 +167,7 @@ Vec2 Window::OutputSize() const {
     return renderer_->OutputSize();
 }
 
-bool Window::PumpEvents(ui::UIModule& ui) {
+bool Window::PumpEvents(ui::UIModule& ui, ui::KeyInput* keys) {
     const Vec2 out = OutputSize();
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -103,6 +186,12 @@ bool Window::PumpEvents(ui::UIModule& ui) {
                     const Vec2 s = OutputSize();
                     ui.SetScreenSize(static_cast<int>(s.x), static_cast<int>(s.y));
                 }
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED)
+                    RememberWindowed();
+                break;
+            case SDL_KEYDOWN:
+                if (!keys || e.key.repeat) break;
+                if (const auto k = KeyFromSdl(e.key.keysym.sym)) keys->Press(*k);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

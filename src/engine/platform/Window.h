@@ -1,14 +1,19 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/platform/WindowPlacement.h"
 #include "engine/scene/Math.h"
 
 struct SDL_Window;
 
 namespace engine::ui {
 class UIModule;
+class KeyInput;
+enum class Key : std::uint8_t;
 }
 namespace engine::render {
 class SdlRenderer;
@@ -37,17 +42,36 @@ class Window {
     // Output size in pixels (larger than the window's size in points on high-density screens).
     Vec2 OutputSize() const;
 
-    // Hands pending events on: pointer actions and size changes to the UI. False once the player
-    // has asked to close the window.
-    bool PumpEvents(ui::UIModule& ui);
+    // Hands pending events on: pointer actions and size changes to the UI, presses of the keys
+    // the game knows to keys (when given). False once the player has asked to close the window.
+    bool PumpEvents(ui::UIModule& ui, ui::KeyInput* keys = nullptr);
+
+    // The displays' usable areas, the first the main one.
+    std::vector<DisplayArea> Displays() const;
+    // Where the window stands now; while fullscreen, the place and size it had before, which is
+    // where leaving fullscreen puts it back.
+    WindowPlacement Placement() const;
+    // Moves and sizes the window (clamped to the displays), and goes fullscreen when asked.
+    void Place(const WindowPlacement& placement);
+    // Desktop fullscreen: the whole display at its own resolution.
+    void SetFullscreen(bool on);
+    bool Fullscreen() const { return fullscreen_; }
+    // The window's icon from straight-alpha RGBA pixels, top row first.
+    void SetIcon(const std::vector<std::uint8_t>& rgba, int width, int height);
 
   private:
     Window() = default;
+    void RememberWindowed();
     SDL_Window* window_ = nullptr;
     std::unique_ptr<render::SdlRenderer> renderer_;
     bool fingerDown_ = false;
     std::int64_t finger_ = 0;
+    bool fullscreen_ = false;
+    WindowPlacement windowed_;
 };
+
+// The key the game knows for an SDL key code; nothing for every other key.
+std::optional<ui::Key> KeyFromSdl(int keycode);
 
 // Real time between frames, and a wait that holds the loop to the target frame rate.
 class FramePacer {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/RenderModule.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 
 namespace engine::render {
@@ -25,10 +26,51 @@ void FloatingTextEmitter::SetKind(Kind kind) {
     }
 }
 
+namespace {
+
+// The shown emitters of every scene: a number over one fighter makes room for one over another
+// fighter standing in the same spot.
+std::vector<FloatingTextEmitter*>& Shown() {
+    static std::vector<FloatingTextEmitter*> shown;
+    return shown;
+}
+
+}  // namespace
+
+int FloatingTextEmitter::Crowd(Vec2 at) const {
+    int n = 0;
+    const Engine* engine = GetEngine();
+    for (const FloatingTextEmitter* e : Shown()) {
+        if (e->GetEngine() != engine) continue;
+        for (const auto& t : e->live_)
+            if (t.age < stackAge && std::abs(t.origin.x - at.x) < stackReach + stackColumn * 2 &&
+                t.origin.y - at.y > -stackReach &&
+                t.origin.y - at.y < stackReach + stackStep.y * static_cast<float>(stackRows))
+                ++n;
+    }
+    return n;
+}
+
+void FloatingTextEmitter::OnEnable() {
+    WorldDrawableComponent::OnEnable();
+    Shown().push_back(this);
+}
+
 void FloatingTextEmitter::Play(Vec2 at, float intensity) {
     if (text_.empty()) return;
     ++plays_;
-    live_.push_back({text_, at, 0, intensity, channel_, (plays_ % 2) ? 1.f : -1.f});
+    // Each text already starting here pushes this one a step up, alternately left and right.
+    // A burst of many comes round again after stackRows, so numbers never pile into a tower.
+    // A burst of many fills a few rows, then the next column beside them (right, left, further
+    // right...), so numbers never pile into a tower.
+    const int crowd = Crowd(at);
+    const int rows = std::max(stackRows, 1);
+    const int row = crowd % rows, col = crowd / rows;
+    const float side = col == 0 ? 0.f : static_cast<float>((col + 1) / 2) * ((col % 2) ? 1.f : -1.f);
+    Vec2 origin = at;
+    origin.y += stackStep.y * static_cast<float>(row);
+    origin.x += stackColumn * side + ((row % 2) ? stackStep.x : 0.f);
+    live_.push_back({text_, origin, 0, intensity, channel_, (plays_ % 2) ? 1.f : -1.f, emphasis_});
 }
 
 void FloatingTextEmitter::Play() {
@@ -45,8 +87,8 @@ FloatingTextEmitter::Look FloatingTextEmitter::LookOf(const Live& t) const {
     Vec2 p = t.origin;
     switch (t.channel) {
         case 2: {
-            // heavy: a bigger pop, the accent colour, a rattle
-            const float pop = u < 0.15f ? 1.9f - 0.5f * (u / 0.15f) : 1.4f;
+            // heavy: a bigger pop, the accent colour, a rattle (a crit still outgrows it)
+            const float pop = u < 0.15f ? 1.5f - 0.3f * (u / 0.15f) : 1.2f;
             size *= pop;
             c = Lerp(color, accent, 0.6f);
             p.y += rise * 1.2f * ease;
@@ -68,6 +110,12 @@ FloatingTextEmitter::Look FloatingTextEmitter::LookOf(const Live& t) const {
             break;
         }
     }
+    if (t.emphasis) {
+        // A critical hit: far larger, with a hard pop that settles quickly.
+        const float pop = u < 0.1f ? 1.6f - 0.6f * (u / 0.1f) : 1.f;
+        size *= emphasisScale * pop;
+        c = Lerp(c, emphasisColor, 0.85f);
+    }
     c.a *= fade;
     l.position = p;
     l.size = size;
@@ -83,15 +131,18 @@ void FloatingTextEmitter::Update(float dt) {
 void FloatingTextEmitter::DrawWorld(WorldPainter& painter) {
     for (const auto& t : live_) {
         const Look l = LookOf(t);
-        // A dark copy underneath keeps numbers readable on any backdrop.
-        painter.Text(t.text, {l.position.x + 0.025f, l.position.y - 0.025f}, l.size, true,
-                     {0, 0, 0, l.color.a * 0.6f});
+        // A dark rim keeps numbers readable on sky, grass and fighters alike.
+        const float o = 0.02f * l.size / fontSize;
+        const Color rim{0.05f, 0.03f, 0.03f, l.color.a * 0.85f};
+        for (Vec2 d : {Vec2{o, -o}, Vec2{-o, -o}, Vec2{o, o}, Vec2{-o, o}})
+            painter.Text(t.text, {l.position.x + d.x, l.position.y + d.y}, l.size, true, rim);
         painter.Text(t.text, l.position, l.size, true, l.color);
     }
 }
 
 void FloatingTextEmitter::OnDisable() {
     live_.clear();
+    std::erase(Shown(), this);
     WorldDrawableComponent::OnDisable();
 }
 

@@ -16,7 +16,10 @@ bool Button::IsInteractable() const {
 }
 
 void Button::Click() {
-    if (IsActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    if (Engine* e = GetNode().GetEngine())
+        if (auto* ui = e->FindModule<UIModule>()) ui->onAnyClick.Invoke(GetNode());
+    onClick.Invoke();
 }
 
 void Button::OnDisable() {

@@ -5,6 +5,7 @@
 
 #include "engine/render/ReferenceScreen.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Listeners.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UIGeometry.h"
 
@@ -48,6 +49,8 @@ class UIModule : public EngineModule {
     bool Pressed() const { return pressed_; }
 
     float dragThreshold = 10;  // canvas units
+    // Every button's click, before its own listeners: one place to hear presses (a click sound).
+    Listeners<Node&> onAnyClick;
 
     void OnInput() override;
 

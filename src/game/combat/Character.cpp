@@ -376,6 +376,7 @@ void Character::Damaged1(float damage, DamageType damageType, bool isCrit) {
     std::string text = "-" + std::to_string(combat::Trunc(damage));
     if (isCrit) text += "!";
     int channel = 0;
+    if (DamageText) DamageText->SetEmphasis(isCrit && damageType != DamageType::dodge);
     switch (damageType) {
         case DamageType::dodge:
             if (DamageText) DamageText->SetChannel(3);
@@ -395,6 +396,7 @@ void Character::Damaged1(float damage, DamageType damageType, bool isCrit) {
     if (damage >= 1) {
         if (DamageText) DamageText->SetChannel(channel);
         FloatSomeText(text);
+        if (damageType != DamageType::dodge) SendEvent(FighterStruck{this, damage, isCrit});
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 
@@ -30,9 +31,81 @@ engine::Color Tint(const engine::Node* node) {
 
 }  // namespace look
 
+float LiftClear(const LabelBox& box, const std::vector<LabelBox>& placed, float gap) {
+    float lift = 0;
+    // Each push moves the box wholly above one placed box, so this ends within placed.size() rounds.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const LabelBox& p : placed) {
+            const bool sideBySide = box.x1 <= p.x0 || box.x0 >= p.x1;
+            const bool apart = box.y0 + lift >= p.y1 + gap || box.y1 + lift <= p.y0 - gap;
+            if (sideBySide || apart) continue;
+            lift = p.y1 + gap - box.y0;
+            moved = true;
+        }
+    }
+    return lift;
+}
+
+float FighterLabelLayout::LiftOf(const void* key, const std::function<LabelBox()>& measure) {
+    if (engine_.GetTime().frameCount != frame_) {
+        frame_ = engine_.GetTime().frameCount;
+        keys_.clear();
+        lifts_.clear();
+        placed_.clear();
+    }
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key) return lifts_[i];
+    LabelBox box = measure();
+    const float lift = LiftClear(box, placed_, kGap);
+    box.y0 += lift;
+    box.y1 += lift;
+    keys_.push_back(key);
+    lifts_.push_back(lift);
+    placed_.push_back(box);
+    return lift;
+}
+
+namespace {
+// Fighter labels are sized in reference pixels; the battle camera shows 100 of them per unit.
+constexpr float kLabelPixelsPerUnit = 100;
+}  // namespace
+
+LabelBox FighterText::Measure(const engine::render::WorldPainter& painter) const {
+    LabelBox box{1e9f, -1e9f, 1e9f, -1e9f};
+    const engine::Node* parent = GetNode().Parent();
+    auto add = [&painter, &box](const FighterText& t) {
+        if (t.text_.empty() || !t.IsActiveAndEnabled()) return;
+        float w = 0;
+        for (std::size_t i = 0; i < t.text_.size();)
+            w += painter.Metrics().Advance(engine::render::NextCodePoint(t.text_, i), t.size, t.bold);
+        const float hw = w / kLabelPixelsPerUnit / 2;
+        const float hh = painter.Metrics().LineHeight(t.size) / kLabelPixelsPerUnit / 2;
+        const engine::Vec2 c = t.GetNode().WorldPosition();
+        box.x0 = std::min(box.x0, c.x - hw);
+        box.x1 = std::max(box.x1, c.x + hw);
+        box.y0 = std::min(box.y0, c.y - hh);
+        box.y1 = std::max(box.y1, c.y + hh);
+    };
+    if (!parent) {
+        add(*this);
+        return box;
+    }
+    for (const auto& sibling : parent->Children())
+        for (auto* t : sibling->GetComponents<FighterText>())
+            if (t->keepClear) add(*t);
+    return box;
+}
+
 void FighterText::DrawWorld(engine::render::WorldPainter& painter) {
     if (text_.empty() || color.a <= 0) return;
-    painter.Text(text_, GetNode().WorldPosition(), size, bold, color);
+    engine::Vec2 at = GetNode().WorldPosition();
+    if (keepClear)
+        if (engine::Engine* e = GetEngine()) {
+            const void* block = GetNode().Parent() ? static_cast<const void*>(GetNode().Parent()) : this;
+            at.y += e->Module<FighterLabelLayout>().LiftOf(block, [this, &painter] { return Measure(painter); });
+        }
+    painter.Text(text_, at, size, bold, color);
 }
 
 void FighterBar::SetRange(float minValue, float maxValue) {

@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldDrawableComponent.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Tween.h"
 
@@ -20,6 +23,32 @@ void SetTint(engine::Node* node, engine::Color color);
 engine::Color Tint(const engine::Node* node);
 }  // namespace look
 
+// A rectangle of labels in world units.
+struct LabelBox {
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+// How far a box must rise to clear every placed box that it shares some width with, with gap
+// between; placed boxes are where they are drawn.
+float LiftClear(const LabelBox& box, const std::vector<LabelBox>& placed, float gap);
+
+// The label blocks over fighters drawn in one frame: a block that would be drawn over one placed
+// earlier in the frame rises until it is clear, so the first drawn keeps its place and the order
+// (that of drawing) is the same from frame to frame.
+class FighterLabelLayout : public engine::EngineModule {
+  public:
+    static constexpr float kGap = 0.04f;  // world units between stacked blocks
+    explicit FighterLabelLayout(engine::Engine& engine) : engine_(engine) {}
+    // The lift of the block under key this frame; measure gives its box the first time it is asked.
+    float LiftOf(const void* key, const std::function<LabelBox()>& measure);
+
+  private:
+    engine::Engine& engine_;
+    std::uint64_t frame_ = ~0ull;
+    std::vector<const void*> keys_;
+    std::vector<float> lifts_;
+    std::vector<LabelBox> placed_;
+};
+
 // A label drawn in the world over a fighter ("TMP/Name", "TMP/Level", a bar's "Text").
 class FighterText : public engine::render::WorldDrawableComponent {
   public:
@@ -27,6 +56,9 @@ class FighterText : public engine::render::WorldDrawableComponent {
     float size = 22;  // pixels of the reference screen
     bool bold = false;
     int sortingOrder = 20;
+    // The labels under one parent with this set make one block that keeps clear of other such
+    // blocks (the name and level of enemies standing close together).
+    bool keepClear = false;
 
     void SetText(std::string text) { text_ = std::move(text); }
     const std::string& GetText() const { return text_; }
@@ -35,6 +67,7 @@ class FighterText : public engine::render::WorldDrawableComponent {
     void DrawWorld(engine::render::WorldPainter& painter) override;
 
   private:
+    LabelBox Measure(const engine::render::WorldPainter& painter) const;
     std::string text_;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "game/combat/AttackArea.h"
 #include "game/combat/FighterParts.h"
+#include "game/combat/HitFeel.h"
 #include "game/combat/OtherCharacter.h"
 #include "game/combat/Player.h"
 
@@ -157,8 +158,10 @@ std::unique_ptr<engine::Node> BuildFighterNode(bool companion) {
     BuildBuffs(*root);
     BuildFloatTexts(*root, false);
     engine::Node* tmp = Child(*root, "TMP", {0, kLabelsY});
-    Label(*tmp, "Level", {0, 0.2f}, 16);
-    Label(*tmp, "Name", {0, 0}, 20)->bold = true;
+    Label(*tmp, "Level", {0, 0.2f}, 16)->keepClear = true;
+    FighterText* name = Label(*tmp, "Name", {0, 0}, 20);
+    name->bold = true;
+    name->keepClear = true;
     Bar(*root, "HPBar", {0, kBarY}, {1.0f, 0.1f},
         companion ? engine::Color{0.3f, 0.85f, 0.35f, 1} : engine::Color{0.9f, 0.2f, 0.2f, 1}, 18);
     root->AddComponent<OtherCharacter>();
@@ -181,6 +184,8 @@ engine::Node* EnsureFighterFloor(engine::Node& ground) {
 
 Player* CreatePlayerNode(engine::Node& parent) {
     EnsureFighterFloor(parent);
+    // One per battle ground: heavy hits on anyone there stop their drawing and shake the camera.
+    if (!parent.GetComponent<HitFeel>()) parent.AddComponent<HitFeel>();
     auto root = std::make_unique<engine::Node>("Player");
     root->SetLayer(Player::kLayer);
     BuildLooks(*root);

@@ -62,6 +62,13 @@ struct PlayerLoseHP {
 struct CharacterDodge {
     Character* character = nullptr;
 };
+// A fighter's number for a hit was shown (after dodges and ticks are sorted out): what the
+// battle's look and feel follows, never the rules.
+struct FighterStruck {
+    Character* sufferer = nullptr;
+    float damage = 0;
+    bool crit = false;
+};
 struct SomebodyBeBurnt {
     float damage = 0;
     Character* target = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PopupAnimation.h"
 #include "game/frame/IUISystem.h"
+#include "game/frame/UIEvents.h"
 
 namespace tarnwick {
 
@@ -53,6 +54,8 @@ void Popup::OnEnable() {
     isOpen = true;
     closing_ = false;
     ++openings_;
+    // A panel active while the scene is built opens no one's ears, and must not build the container.
+    if (Tarnwick::Exists()) SendEvent(PopupOpened{});
 }
 
 void Popup::OnDisable() {
@@ -74,6 +77,7 @@ void Popup::Open(bool) {
         closing_ = false;
         ++openings_;
         if (auto* a = GetAnimator(); a->CurrentState() != "Open") a->Play("Open");
+        SendEvent(PopupOpened{});
     }
     node.SetActive(true);
 }
@@ -92,6 +96,7 @@ void Popup::Close(bool) {
     }
     engine::Engine* engine = GetEngine();
     if (!engine || !GetNode().ActiveInHierarchy()) return;
+    if (!closing_) SendEvent(PopupClosing{});
     closing_ = true;
     const unsigned opening = openings_;
     engine::Weak<engine::Component> self(this);

@@ -36,6 +36,7 @@
 #include "game/skills/SkillSystem.h"
 #include "game/skills/SkillWindowSystem.h"
 #include "game/skills/UseSkillSystem.h"
+#include "game/sound/SoundSystem.h"
 
 namespace tarnwick {
 
@@ -79,6 +80,7 @@ void Tarnwick::Init() {
     // Called by the run flow rather than by events, so its place in the list does not matter.
     RegisterSystem<IRunSeedSystem>(std::make_unique<RunSeedSystem>());
     RegisterModel<ISettingsModel>(std::make_unique<SettingsModel>());
+    RegisterSystem<ISoundSystem>(std::make_unique<SoundSystem>());
 }
 
 }  // namespace tarnwick

@@ -9,6 +9,9 @@ struct OpenBattleDataPanel {};
 struct OpenCheat {};
 struct ADComplete {};
 struct OpenSettingPanelEvent {};
+// A pop-up panel appeared, or began to close (sent by Popup, the one behaviour they share).
+struct PopupOpened {};
+struct PopupClosing {};
 struct Adaptation {
     bool adaptated = false;
 };

@@ -288,6 +288,71 @@ TEST_P(RenderModuleTest, PassesDrawOverTheWorldAndUnderTheFlash) {
     EXPECT_GT(Rgb(Draw(), 240, 135)[0], 200) << "under the flash";
 }
 
+// A held sprite is drawn as it was when the hold began while its node goes on moving, then
+// catches up; the hold counts real time, so a paused game does not stretch it.
+TEST_P(RenderModuleTest, AHeldSpriteStaysWhereItWasDrawnThenCatchesUp) {
+    auto white = TwoTone(8, 8, {255, 255, 255}, {255, 255, 255});
+    auto blue = TwoTone(8, 8, {0, 0, 255}, {0, 0, 255});
+    white->pixelsPerUnit = blue->pixelsPerUnit = 10;  // 0.8 units: 20 output pixels
+    Node* n = engine_.CreateNode("Fighter");
+    auto* r = n->AddComponent<SpriteRenderer>();
+    r->sprite = white;
+    EXPECT_EQ(Rgb(Draw(), 240, 135), (Rgb3{255, 255, 255}));
+
+    engine_.SetTimeScale(0);
+    r->Hold(3.f / 60.f);
+    r->Hold(10);  // a second hold while one runs changes nothing
+    const double gameTime = engine_.GetTime().time;
+    n->SetLocalPosition({2, 0});  // 50 pixels right
+    r->sprite = blue;
+    r->color = {1, 0, 0, 1};  // the tint is live: a hit flash shows on the frozen pose
+    const Pixels& held = Draw();
+    EXPECT_EQ(Rgb(held, 240, 135), (Rgb3{255, 0, 0})) << "the old picture, where it was, tinted now";
+    EXPECT_EQ(Rgb(held, 290, 135), (Rgb3{0, 0, 0})) << "nothing at the new place yet";
+    EXPECT_TRUE(r->Held());
+    r->color = Color::White();
+    for (int i = 0; i < 3; ++i) engine_.Frame(1.f / 60.f);
+    const Pixels& after = Draw();
+    EXPECT_FALSE(r->Held());
+    EXPECT_EQ(Rgb(after, 290, 135), (Rgb3{0, 0, 255})) << "caught up";
+    EXPECT_EQ(Rgb(after, 240, 135), (Rgb3{0, 0, 0}));
+    EXPECT_EQ(engine_.GetTime().time, gameTime) << "the paused game stayed paused";
+    EXPECT_EQ(engine_.TimeScale(), 0);
+
+    // HoldDrawing holds what is shown under a node; a hidden part is left alone.
+    Node* hidden = n->CreateChild("Hidden");
+    auto* hr = hidden->AddComponent<SpriteRenderer>();
+    hidden->SetActive(false);
+    HoldDrawing(*n, 0.1f);
+    EXPECT_TRUE(r->Held());
+    EXPECT_FALSE(hr->Held());
+    // Leaving the scene lets go: a pooled fighter comes back drawn where it is.
+    n->SetActive(false);
+    n->SetActive(true);
+    EXPECT_FALSE(r->Held());
+}
+
+// The shake moves the world, never the canvases, and is exactly gone afterwards.
+TEST_P(RenderModuleTest, TheShakeMovesTheWorldOnly) {
+    auto green = TwoTone(8, 8, {0, 255, 0}, {0, 255, 0});
+    green->pixelsPerUnit = 10;
+    engine_.CreateNode("World")->AddComponent<SpriteRenderer>()->sprite = green;
+    Ui(*canvas_, "Red", {200, 200}, {40, 40}, {1, 0, 0, 1});  // 10 x 10 output pixels at (50, 220)
+    const Vec2 before = render_->WorldToScreen({0, 0});
+    auto& fb = engine_.Module<ScreenFeedback>();
+    fb.Shake(0.5f, 0.3f);
+    bool moved = false;
+    for (int i = 0; i < 5; ++i) {
+        const Pixels& p = Draw();
+        EXPECT_EQ(Rgb(p, 50, 220), (Rgb3{255, 0, 0})) << "the canvas holds still";
+        moved = moved || render_->WorldToScreen({0, 0}) != before;
+    }
+    EXPECT_TRUE(moved);
+    for (int i = 0; i < 20; ++i) engine_.Frame(1.f / 60.f);
+    EXPECT_EQ(render_->WorldToScreen({0, 0}), before);
+    EXPECT_EQ(Rgb(Draw(), 240, 135), (Rgb3{0, 255, 0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawing, RenderModuleTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Baked" : "Direct"); });
 

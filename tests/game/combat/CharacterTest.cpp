@@ -51,6 +51,7 @@ TEST_F(CharacterTest, FloatingNumbersByDamageType) {
         if (c.floats) {
             EXPECT_EQ(text->Floating().back().text, c.text);
             EXPECT_EQ(text->Floating().back().channel, c.channel);
+            EXPECT_EQ(text->Floating().back().emphasis, c.crit) << "crits stand out";
         }
         // Every hit tints the body, even one that floats nothing.
         EXPECT_EQ(RendererOf(e->body_sprite)->color, e->hittedColor);

@@ -46,6 +46,7 @@
 #include "game/skills/SkillSystem.h"
 #include "game/skills/SkillWindowSystem.h"
 #include "game/skills/UseSkillSystem.h"
+#include "game/sound/SoundSystem.h"
 #include "support/GameTestFixture.h"
 
 namespace tarnwick {
@@ -71,8 +72,8 @@ TEST_F(StartUpTest, RegistersTheSystemsThenTheModelsInTheirFixedOrder) {
                      LevelSystem, ColorTool, ProfessionalSystem, HardLevelSystem, EquipmentSystem,
                      EquipmentFunctionSystem, UseSkillSystem, PotionSystem, ProcessSystem, GameContinueSystem,
                      UpgradeSystem, EnemyUpgradeSystem, DamageSystem, SkillWindowSystem,
-                     // the platform services, after the fixed list
-                     LocalLoginService, LocalAdvertService, AdvertSystem, RunSeedSystem>()));
+                     // the platform services, the run seed and the sound, after the fixed list
+                     LocalLoginService, LocalAdvertService, AdvertSystem, RunSeedSystem, SoundSystem>()));
     EXPECT_EQ(models, (Names<PlayerSaveModel, PlayerModel, DataModel, SettingsModel>()));
     EXPECT_TRUE(c.Initialized());
 }
