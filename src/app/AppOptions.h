@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/ScreenSize.h"
+
 namespace tarnwick::app {
 
 struct AppOptions {
@@ -49,6 +51,13 @@ struct AppOptions {
     // Opens the history board, and with historyDetail >= 0 that run's detail (HistoryPreview).
     bool openHistory = false;
     int historyDetail = -1;
+    // Opens a panel no tap reaches (PanelPreview).
+    std::string openPanel;
+    // Frames after the tables are loaded before the first --tap.
+    int tapAfter = 30;
+    // The offscreen and headless runners' screen (the offscreen one's picture size); unset, the
+    // offscreen runner draws 1280 x 720 and the headless one lays out on the reference screen.
+    std::optional<ScreenSize> screenSize;
 };
 
 // Folders resolved from the options, the environment and the install layout.

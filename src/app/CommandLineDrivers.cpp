@@ -18,6 +18,7 @@ void CommandLineDrivers::After(engine::Engine& engine) {
     shop_.After(engine);
     codex_.After(engine);
     history_.After(engine);
+    panel_.After(engine);
     if (!autostart_.Report().empty() && !reported_) {
         reported_ = true;
         std::printf("%s\n", autostart_.Report().c_str());

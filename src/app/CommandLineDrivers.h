@@ -6,6 +6,7 @@
 #include "app/TapDriver.h"
 #include "app/CodexPreview.h"
 #include "app/HistoryPreview.h"
+#include "app/PanelPreview.h"
 #include "game/run/RunCommandLine.h"
 
 namespace engine {
@@ -30,9 +31,10 @@ class CommandLineDrivers {
           previewAdvert_(o.previewAdvert),
           shop_(o.openShop),
           startTimer_(o.timeToStart),
-          taps_(o.taps),
+          taps_(o.taps, o.tapAfter),
           codex_(o.openCodex),
-          history_(o.openHistory, o.historyDetail) {}
+          history_(o.openHistory, o.historyDetail),
+          panel_(o.openPanel) {}
     void After(engine::Engine& engine);
     // What the drivers report when the runner stops (the preview's totals), and the statistics
     // export; false when the export could not be written.
@@ -50,6 +52,7 @@ class CommandLineDrivers {
     TapDriver taps_;
     CodexPreview codex_;
     HistoryPreview history_;
+    PanelPreview panel_;
 };
 
 // The load errors on stderr, under one heading.

@@ -3,6 +3,7 @@
 
 #include "app/AppOptions.h"
 #include "app/CommandLineDrivers.h"
+#include "app/ScreenSize.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderModule.h"
@@ -21,6 +22,7 @@ int RunHeadless(const AppOptions& o) {
     engine.Assets().SetSynchronous(true);
     // Set before the scene is built: nothing is drawn, so pictures load without their pixels.
     engine.Module<engine::render::RenderModule>().SetRenderer(&nothingDrawn);
+    if (o.screenSize) LayOutInterfaceOn(engine, *o.screenSize);
     BootGame(engine, BootOptions{o.contentDir, ResolveDataDir(o), o.seed});
     auto* data = Tarnwick::Interface().GetModel<IDataModel>();
     constexpr float kDelta = 1.f / 60.f;

@@ -10,6 +10,7 @@
 #include "app/CheckContent.h"
 #include "app/CodexPreview.h"
 #include "app/OffscreenRunner.h"
+#include "app/PanelPreview.h"
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
@@ -97,13 +98,40 @@ int main(int argc, char** argv) {
                    "with --open-history: opens the detail of the Nth run from the newest (0)")
         ->check(CLI::NonNegativeNumber)
         ->needs(openHistory);
+    cli.add_option("--tap-after", o.tapAfter,
+                   "frames after the tables are loaded before the first --tap (30: the loading screen has faded)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--open-panel", o.openPanel,
+                   "opens NAME as the game does, over a run in progress (victory, defeat, settlement, "
+                   "skill-description, item-description, forget-skill) or on the home screen (talk)")
+        ->type_name("NAME");
+    std::string screenSize;
+    cli.add_option("--screen-size", screenSize,
+                   "with --screenshot or --headless: the screen's size in pixels (1280x720 unless given), e.g. "
+                   "1560x720 for 19.5:9 or 960x720 for 4:3")
+        ->type_name("WxH");
     CLI11_PARSE(cli, argc, argv);
+    if (!screenSize.empty()) {
+        std::string error;
+        if (!tarnwick::app::ParseScreenSize(screenSize, o.screenSize.emplace(), error)) {
+            std::fprintf(stderr, "--screen-size: %s\n", error.c_str());
+            return 1;
+        }
+        if (o.screenshot.empty() && !o.headless) {
+            std::fprintf(stderr, "--screen-size needs --screenshot or --headless\n");
+            return 1;
+        }
+    }
     if ((o.gameType || o.difficulty) && !o.startRun && !o.autoplay) {
         std::fprintf(stderr, "--game-type and --difficulty need --start-run or --autoplay\n");
         return 1;
     }
     if (std::string error; !tarnwick::app::CodexPreview::Valid(o.openCodex, error)) {
         std::fprintf(stderr, "--open-codex: %s\n", error.c_str());
+        return 1;
+    }
+    if (std::string error; !tarnwick::app::PanelPreview::Valid(o.openPanel, error)) {
+        std::fprintf(stderr, "--open-panel: %s\n", error.c_str());
         return 1;
     }
     if (o.previewBattle) o.startRun = true;
@@ -121,5 +149,7 @@ int main(int argc, char** argv) {
     if (o.autoplay) return tarnwick::app::RunAutoplay(o);
     if (o.headless)
         return o.screenshot.empty() ? tarnwick::app::RunHeadless(o) : tarnwick::app::RunOffscreen(o);
+    // A picture of a chosen size is an offscreen one, display or not.
+    if (!screenSize.empty()) return tarnwick::app::RunOffscreen(o);
     return tarnwick::app::RunWindowed(o);
 }

@@ -15,7 +15,8 @@
 namespace tarnwick::app {
 
 int RunOffscreen(const AppOptions& o) {
-    auto renderer = engine::render::CreateOffscreenRenderer(1280, 720);
+    const ScreenSize size = o.screenSize.value_or(ScreenSize{});
+    auto renderer = engine::render::CreateOffscreenRenderer(size.width, size.height);
     if (!renderer) {
         std::fprintf(stderr, "no offscreen renderer; no screenshot\n");
         return 1;

@@ -12,13 +12,14 @@ namespace tarnwick::app {
 // would: for screenshots of what a press opens. A path that cannot be tapped is said on stderr.
 class TapDriver {
   public:
-    explicit TapDriver(std::vector<std::string> paths) : paths_(std::move(paths)) {}
+    // The first tap waits firstWait frames after the tables are in (the loading screen fades in 30).
+    TapDriver(std::vector<std::string> paths, int firstWait = 30) : paths_(std::move(paths)), wait_(firstWait) {}
     void After(engine::Engine& engine);
 
   private:
     std::vector<std::string> paths_;
     std::size_t next_ = 0;
-    int wait_ = 30;  // frames after the tables are in: the loading screen has faded away
+    int wait_;
 };
 
 }  // namespace tarnwick::app

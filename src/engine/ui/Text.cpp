@@ -1,7 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/ui/TextScale.h"
 #include "engine/ui/UIPainter.h"
 
 namespace engine::ui {
@@ -34,26 +36,53 @@ int Text::CharacterCount() const {
     return charCount_;
 }
 
-const TextLayout& Text::Layout(const render::TextMetrics& metrics, float width) const {
-    const CacheKey key{&metrics, wrap ? width : 0, fontSize, lineSpacing, bold, richText, wrap,
-                       color,    version_};
+namespace {
+
+bool Fits(const TextLayout& lay, Vec2 room) {
+    constexpr float kSlack = 0.5f;  // rounding of the glyph advances
+    return lay.width <= room.x + kSlack && lay.height <= room.y + kSlack;
+}
+
+}  // namespace
+
+const TextLayout& Text::Layout(const render::TextMetrics& metrics, Vec2 rectSize) const {
+    const float scale = scalable ? TextScaleOf(GetEngine()) : 1.f;
+    const CacheKey key{&metrics, wrap ? rectSize.x : 0, scale > 1 ? rectSize.y : 0, fontSize, lineSpacing,
+                       scale,    bold,  richText, wrap, color, version_};
     if (!(key == key_)) {
         TextLayoutParams p;
         p.size = fontSize;
         p.bold = bold;
         p.color = Color::White();  // the label's colour is applied when drawing
-        p.maxWidth = wrap ? width : 0;
+        p.maxWidth = wrap ? rectSize.x : 0;
         p.lineSpacing = lineSpacing;
+        p.scale = scale;
         layout_ = LayoutText(Runs(), p, metrics);
+        // A larger text gives back what its rect cannot hold, in small steps down to the designed size.
+        constexpr float kStep = 0.05f;
+        while (p.scale > 1 && !Fits(layout_, rectSize)) {
+            p.scale = std::max(1.f, p.scale - kStep);
+            layout_ = LayoutText(Runs(), p, metrics);
+        }
+        laidOutScale_ = p.scale;
         key_ = key;
     }
     return layout_;
 }
 
+Rect Text::LaidOutBounds(const render::TextMetrics& metrics, const Rect& local) const {
+    const TextLayout& lay = Layout(metrics, {local.w, local.h});
+    const int a = static_cast<int>(alignment);
+    const float hx = static_cast<float>(a % 3) * 0.5f;
+    const float vy = static_cast<float>(a / 3) * 0.5f;
+    const float blockTop = local.y + local.h - (local.h - lay.height) * vy;
+    return {local.x + (local.w - lay.width) * hx, blockTop - lay.height, lay.width, lay.height};
+}
+
 void Text::Paint(UIPainter& painter, const UIGeometry& g, float groupAlpha) {
     const Color base = FinalColor(groupAlpha);
     if (base.a <= 0 || text_.empty()) return;
-    const TextLayout& lay = Layout(painter.Metrics(), g.local.w);
+    const TextLayout& lay = Layout(painter.Metrics(), {g.local.w, g.local.h});
     const int a = static_cast<int>(alignment);
     const float hx = static_cast<float>(a % 3) * 0.5f;  // 0 left, 0.5 centre, 1 right
     const float vy = static_cast<float>(a / 3) * 0.5f;  // 0 upper, 0.5 middle, 1 lower

@@ -21,7 +21,9 @@ enum class TextAnchor {
 };
 
 // A text label: rich text (see ParseRichText), line breaks, wrapping at the rect's width and one
-// of nine alignments. Typing text reveals it through the visible-character window.
+// of nine alignments. Typing text reveals it through the visible-character window. It is drawn
+// larger by the engine's text scale (TextScale) as far as its rect has room for, and never smaller
+// than designed.
 class Text : public Graphic {
   public:
     Text() { raycastTarget = false; }
@@ -41,8 +43,17 @@ class Text : public Graphic {
     // Characters firstVisible .. firstVisible + maxVisible - 1 are drawn (-1: all of them).
     int maxVisibleCharacters = -1;
     int firstVisibleCharacter = 0;
+    // False: the label keeps its designed size whatever the text scale.
+    bool scalable = true;
 
-    const TextLayout& Layout(const render::TextMetrics& metrics, float width) const;
+    // The lines for a rect of this size, at the largest factor between 1 and the text scale at
+    // which they fit it (wrapped at its width when wrapping, within its height).
+    const TextLayout& Layout(const render::TextMetrics& metrics, Vec2 rectSize) const;
+    // The factor of the last layout.
+    float LaidOutScale() const { return laidOutScale_; }
+    // Where the laid-out lines lie in the label's own rect, as Paint places them: the union of the
+    // lines' advance boxes.
+    Rect LaidOutBounds(const render::TextMetrics& metrics, const Rect& local) const;
 
     void Paint(UIPainter& painter, const UIGeometry& g, float groupAlpha) override;
 
@@ -54,7 +65,7 @@ class Text : public Graphic {
     mutable int charCount_ = -1;
     struct CacheKey {
         const render::TextMetrics* metrics = nullptr;
-        float width = -1, size = 0, lineSpacing = 0;
+        float width = -1, height = -1, size = 0, lineSpacing = 0, scale = 1;
         bool bold = false, rich = true, wrap = true;
         Color color;
         std::uint64_t version = 0;
@@ -62,6 +73,7 @@ class Text : public Graphic {
     };
     mutable CacheKey key_;
     mutable TextLayout layout_;
+    mutable float laidOutScale_ = 1;
     std::uint64_t version_ = 1;
 };
 

@@ -44,7 +44,7 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& 
     std::vector<Token> tokens;
     int charCounter = 0;
     for (const auto& run : runs) {
-        Resolved r{run.style.size.value_or(params.size), run.style.bold || params.bold, run.style.bounce,
+        Resolved r{run.style.size.value_or(params.size) * params.scale, run.style.bold || params.bold, run.style.bounce,
                    run.style.color.value_or(params.color)};
         styles.push_back(r);
         const int si = static_cast<int>(styles.size()) - 1;
@@ -147,7 +147,7 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& 
             }
             x += t->width;
         }
-        if (maxSize == 0) maxSize = params.size;
+        if (maxSize == 0) maxSize = params.size * params.scale;
         line.width = x;
         line.height = metrics.LineHeight(maxSize) * (li + 1 < lines.size() ? params.lineSpacing : 1.f);
         line.ascent = metrics.Ascent(maxSize);

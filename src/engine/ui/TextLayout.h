@@ -42,6 +42,8 @@ struct TextLayoutParams {
     Color color = Color::White();
     float maxWidth = 0;  // 0: no wrapping
     float lineSpacing = 1;
+    // Multiplies every size, the ones given by size tags included.
+    float scale = 1;
 };
 
 // Lines of the runs: breaks at line breaks, and where the width runs out at spaces and between

@@ -14,6 +14,7 @@
 #include "game/frame/RunEvents.h"
 #include "game/platform/PlatformNodes.h"
 #include "game/run/RunSceneNodes.h"
+#include "game/ui/SettingPanel.h"
 #include "game/scene/InterfaceScene.h"
 #include "game/scene/LoadingScreen.h"
 #include "game/scene/RunPanelsScene.h"
@@ -133,6 +134,7 @@ void BuildGameScene(engine::Engine& engine) {
     engine::Node* canvas = engine.CreateNode("Canvas");
     canvas->EnsureRect();
     canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<TextScaleAtStart>();
     Stretched(*canvas, "Home");
     Stretched(*canvas, "Game");
 

@@ -47,7 +47,7 @@ void BuildOmenPanel(engine::Node& game) {
     engine::Node* panel = Fill(game, "EnemyUpgradePanel");
     panel->AddComponent<engine::ui::Image>()->color = {0.05f, 0.02f, 0.06f, 0.72f};
     panel->GetComponent<engine::ui::Image>()->raycastTarget = true;
-    Label(*Place(*panel, "Title", {0, 400}, {1200, 110}), "恶兆降临", 76, {1, 0.42f, 0.38f, 1})->bold = true;
+    Label(*Place(*panel, "Title", {0, 410}, {1200, 110}), "恶兆降临", 76, {1, 0.42f, 0.38f, 1})->bold = true;
     Label(*Place(*panel, "Hint", {0, 320}, {1200, 60}), "选择一个恶兆，敌人将因此变强", 36, {0.95f, 0.85f, 0.8f, 1});
     for (int i = 0; i < 3; ++i) {
         engine::Node* card = Place(*panel, "Image (" + std::to_string(i) + ")", {(i - 1) * 520.f, -60}, {440, 620});
@@ -84,6 +84,8 @@ void BuildTopBar(engine::Node& game) {
     // Behind every panel of the run.
     top->SetSiblingIndex(0);
     Picture(*top, "ui/topbar_back");
+    // Below a notch or rounded corners while screen adaptation is on, also once it has slid in.
+    top->AddComponent<Test_ShowOutProgressBar>()->shiftOffset = true;
     engine::Node* speed = Button(*top, "SpeedButton", {700, -75}, {150, 110}, "ui/topbar_button");
     Label(*speed, "x2.5", 42, {1, 1, 1, kDimmed})->bold = true;
     Button(*top, "PropButton", {530, -75}, {150, 110}, "ui/topbar_button", "属性", 40);

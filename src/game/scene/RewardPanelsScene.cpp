@@ -56,7 +56,8 @@ void BuildBossAwardPanel(engine::Node& game) {
     if (!moving) moving = scene::Fill(game, "MovePanel");
     engine::Node* panel = Place(*moving, "BossAwardPanel", {0, 40}, {1500, 900});
     Picture(*panel, "ui/reward_board", true);
-    engine::Node* title = Place(*panel, "Tittle", {0, 362}, {900, 90});
+    // As wide as the light band of its ribbon.
+    engine::Node* title = Place(*panel, "Tittle", {0, 362}, {640, 90});
     TypedLabel(*title, 56, kInk)->bold = true;
 
     engine::Node* slots = Place(*panel, "AwardPanel", {0, 90}, {1400, 420});
@@ -129,18 +130,19 @@ void BuildBlessingButton(engine::Node& buttons, int k, float x, bool priced) {
     engine::Node* b = Place(buttons, "Button (" + std::to_string(k) + ")", {x, 0}, {340, 440});
     Picture(*b, "ui/blessing_button", true);
     b->AddComponent<engine::ui::Button>();
-    Picture(*Place(*b, "Frame", {0, 110}, {190, 190}), "ui/card_icon_frame");
-    Place(*b, "Image", {0, 110}, {150, 150})->AddComponent<engine::ui::Image>();
-    auto* des = Label(*Place(*b, "Des", {0, -55}, {300, 120}), "", 30, kInk, TextAnchor::UpperCenter);
+    // The text takes five lines between the icon and the price.
+    Picture(*Place(*b, "Frame", {0, 122}, {170, 170}), "ui/card_icon_frame");
+    Place(*b, "Image", {0, 122}, {134, 134})->AddComponent<engine::ui::Image>();
+    auto* des = Label(*Place(*b, "Des", {0, -51}, {310, 170}), "", 30, kInk, TextAnchor::UpperCenter);
     des->lineSpacing = 1.1f;
     if (!priced) {
         // What the press does, where the others show the price.
-        Picture(*Place(*b, "ActionBack", {0, -165}, {260, 64}), "ui/skill_plate");
-        Label(*Place(*b, "Action", {0, -165}, {240, 56}), "献祭", 36, kParchment)->bold = true;
+        Picture(*Place(*b, "ActionBack", {0, -172}, {260, 64}), "ui/skill_plate");
+        Label(*Place(*b, "Action", {0, -172}, {240, 56}), "献祭", 36, kParchment)->bold = true;
         return;
     }
-    Picture(*Place(*b, "GoldBack", {0, -165}, {260, 64}), "ui/skill_plate");
-    engine::Node* gold = Place(*b, "Gold", {20, -165}, {180, 56});
+    Picture(*Place(*b, "GoldBack", {0, -172}, {260, 64}), "ui/skill_plate");
+    engine::Node* gold = Place(*b, "Gold", {20, -172}, {180, 56});
     Label(*gold, "", 40, kGold, TextAnchor::MiddleLeft)->bold = true;
     Picture(*Place(*gold, "Coin", {-118, 0}, {48, 48}), "ui/coin_gold");
 }

@@ -192,12 +192,25 @@ void SettingToggle(Node& panel, const std::string& name, float y, const std::str
     row->AddComponent<engine::ui::Toggle>()->checkmark = check;
 }
 
+// The text size: a caption and one button per step, the chosen one lit by the panel.
+void TextSizeRow(Node& panel, float y) {
+    Node* row = Place(panel, "TextSize", {0, y}, {900, 84});
+    Label(*Place(*row, "Label", {-330, 0}, {220, 76}), "文字大小", 40, kInk, TextAnchor::MiddleLeft);
+    const char* captions[] = {"标准", "大", "特大"};
+    for (int k = 0; k < 3; ++k) {
+        auto* b = PictureButton(*row, "Option (" + std::to_string(k) + ")", {-60.f + k * 200.f, 0}, {180, 76},
+                                "ui/locker_tab", captions[k]);
+        b->GetNode().FindChild("Text")->GetComponent<engine::ui::Text>()->fontSize = 36;
+    }
+}
+
 void BuildSettings(Node& game) {
     Node* panel = Frame(game, "SettingPanel", {1000, 800}, "ui/setting_panel", "设置", kInk);
     Label(*Place(*panel, "Level", {0, 200}, {900, 64}), "", 40, kInk);
     Label(*Place(*panel, "Profession", {0, 136}, {900, 60}), "职业：", 38, kInkSoft);
     SettingToggle(*panel, "Adaptation", 40, "屏幕适配");
     SettingToggle(*panel, "AutoSkill", -64, "自动释放技能");
+    TextSizeRow(*panel, -170);
     Node* sound = Place(*panel, "Sound", {300, -12}, {150, 150});
     Picture(*sound, "ui/sound_on", true);
     sound->AddComponent<engine::ui::Button>();
@@ -208,7 +221,7 @@ void BuildSettings(Node& game) {
     FootButton(*buttons, "Orange", -200, -280, "ui/skill_button_orange", "退出本局");
     FootButton(*buttons, "Green", 200, -280, "ui/skill_button_green", "继续游戏");
     // Along the bottom rim, below the buttons, out of the way of the rows above.
-    Label(*Place(*panel, "Seed", {0, -348}, {600, 28}), "", 26, kInkSoft)->GetNode().AddComponent<RunSeedLabel>();
+    Label(*Place(*panel, "Seed", {0, -350}, {600, 34}), "", 26, kInkSoft)->GetNode().AddComponent<RunSeedLabel>();
     panel->SetActive(false);
     panel->AddComponent<Popup>();
     panel->AddComponent<SettingPanel>();
@@ -216,6 +229,8 @@ void BuildSettings(Node& game) {
 
 void BuildBattleData(Node& game) {
     Node* panel = Frame(game, "BattleDataPanel", {1140, 940}, "ui/stats_panel", "战斗统计", kGold);
+    // Above the board's rule under the title.
+    panel->FindChild("Title")->EnsureRect().anchoredPosition.y = 404;
     Node* view = Place(*panel, "List", {0, -10}, {1000, 680});
     Picture(*view, "ui/stats_list_back", true);
     view->AddComponent<engine::ui::RectMask>();

@@ -60,7 +60,8 @@ engine::ui::Button* PictureButton(engine::Node& parent, const std::string& name,
     Picture(*n, address, true);
     auto* b = n->AddComponent<engine::ui::Button>();
     if (!caption.empty()) {
-        engine::Node* c = Place(*n, "Text", {0, 0}, size);
+        // Inset from the button's edge, so that a larger text keeps clear of its rounded ends.
+        engine::Node* c = Place(*n, "Text", {0, 0}, size * 0.86f);
         Label(*c, caption, 42, Color::White())->bold = true;
     }
     return b;

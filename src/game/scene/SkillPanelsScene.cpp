@@ -133,7 +133,8 @@ ChooseSkillPanel* BuildOfferPanel(engine::Node& game) {
         engine::Node* b = Place(*panel, name, {500, 122}, {380, 100});
         Picture(*b, art, true);
         b->AddComponent<engine::ui::Button>();
-        Label(*Place(*b, "Text", {-10, 0}, {200, 80}), caption, 38, Color::White())->bold = true;
+        // Between the button's drop or heart mark and the amount.
+        Label(*Place(*b, "Text", {-22, 0}, {170, 80}), caption, 38, Color::White())->bold = true;
         Label(*Place(*b, "GoldDes", {125, 0}, {120, 80}), "+50", 40, kGold)->bold = true;
     }
     panel->SetActive(false);
@@ -166,9 +167,10 @@ SkillDesPanel* BuildDescriptionPanel(engine::Node& game) {
     Label(*Place(*panel, "Name", {90, 270}, {780, 90}), "", 60, kInk, TextAnchor::MiddleLeft)->bold = true;
     Label(*Place(*panel, "Cost", {90, 160}, {780, 110}), "", 36, scene::kInkSoft,
           TextAnchor::UpperLeft);
-    engine::Node* back = Place(*panel, "ItemBackground", {0, -120}, {1080, 250});
+    // Room for a description and its three tier lines.
+    engine::Node* back = Place(*panel, "ItemBackground", {0, -125}, {1080, 270});
     Picture(*back, "ui/skill_des_back");
-    Label(*Place(*back, "Des", {0, 0}, {1030, 220}), "", 32, kInk, TextAnchor::UpperLeft);
+    Label(*Place(*back, "Des", {0, 0}, {1040, 250}), "", 32, kInk, TextAnchor::UpperLeft);
 
     engine::Node* toggle = Place(*panel, "Toggle", {-430, 42}, {230, 56});
     Picture(*toggle, "ui/skill_toggle_back", true);
@@ -179,8 +181,8 @@ SkillDesPanel* BuildDescriptionPanel(engine::Node& game) {
 
     engine::Node* buttons = Place(*panel, "Button", {0, 0}, {1200, 740});
     PictureButton(*buttons, "Close", {560, 330}, {84, 84}, "ui/skill_button_close");
-    PictureButton(*buttons, "Orange", {-200, -300}, {300, 100}, "ui/skill_button_orange", "返回");
-    PictureButton(*buttons, "Green", {200, -300}, {300, 100}, "ui/skill_button_green", "知道了");
+    PictureButton(*buttons, "Orange", {-200, -312}, {300, 100}, "ui/skill_button_orange", "返回");
+    PictureButton(*buttons, "Green", {200, -312}, {300, 100}, "ui/skill_button_green", "知道了");
     panel->SetActive(false);
     return panel->AddComponent<SkillDesPanel>();
 }

@@ -12,6 +12,7 @@
 #include "game/ui/ItemPanel.h"
 #include "game/ui/RestWindow.h"
 #include "game/ui/ShopWindow.h"
+#include "game/ui/SmallBehaviours.h"
 #include "game/ui/TalkToPlayer.h"
 
 namespace tarnwick {
@@ -47,8 +48,9 @@ void BuildRestWindow(Node& game) {
     Title(*window, 308, "篝火休憩");
     Node* points = Place(*window, "RestPt", {0, 200}, {380, 84});
     Picture(*points, "ui/rest_points");
-    Label(*Place(*points, "Caption", {0, 0}, {200, 76}), "剩余休息点", 34, kParchment, TextAnchor::MiddleRight);
-    Label(*Place(*points, "Num", {130, 0}, {80, 76}), "2", 50, kGold, TextAnchor::MiddleLeft)->bold = true;
+    // A small gap between the caption's end and the number.
+    Label(*Place(*points, "Caption", {-24, 0}, {220, 76}), "剩余休息点", 34, kParchment, TextAnchor::MiddleRight);
+    Label(*Place(*points, "Num", {134, 0}, {80, 76}), "2", 50, kGold, TextAnchor::MiddleLeft)->bold = true;
     Node* choices = Place(*window, "ChooseRestPanel", {0, -88}, {900, 480});
     for (int k = 0; k < RestWindow::kChoices; ++k) {
         Node* choice =
@@ -125,6 +127,8 @@ void BuildItemBar(Node& game) {
     }
     // Behind every panel of the run, over the top bar and the item buttons.
     bar->SetSiblingIndex(2);
+    // It hangs under the top bar and follows it down.
+    bar->AddComponent<Test_ShowOutProgressBar>();
     bar->AddComponent<ItemPanel>();
 }
 

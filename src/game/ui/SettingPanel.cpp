@@ -1,8 +1,15 @@
 #include "game/ui/SettingPanel.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/KeyValueStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/IDataModel.h"
 #include "game/data/ProfessionalData.h"
@@ -28,10 +35,38 @@ engine::ui::Toggle* ToggleAt(engine::Node& root, const char* path) {
     return n ? n->GetComponent<engine::ui::Toggle>() : nullptr;
 }
 
+int KnownStep(int hundredths) {
+    const bool known = std::find(kTextScaleSteps.begin(), kTextScaleSteps.end(), hundredths) != kTextScaleSteps.end();
+    return known ? hundredths : kTextScaleSteps[0];
+}
+
+void ApplyTextScale(engine::Engine& engine, int hundredths) {
+    engine.Module<engine::ui::TextScale>().Set(static_cast<float>(hundredths) / 100.f);
+}
+
+constexpr engine::Color kChosenCaption{0.98f, 0.82f, 0.36f, 1};
+constexpr engine::Color kOtherCaption{1, 1, 1, 1};
+constexpr engine::Color kOtherBack{0.62f, 0.6f, 0.58f, 1};
+
 }  // namespace
+
+int SavedTextScale() {
+    return KnownStep(engine::KeyValueStore::Instance().GetInt(kTextScaleKey, kTextScaleSteps[0]));
+}
+
+void ChooseTextScale(engine::Engine& engine, int hundredths) {
+    hundredths = KnownStep(hundredths);
+    engine::KeyValueStore::Instance().SetInt(kTextScaleKey, hundredths);
+    ApplyTextScale(engine, hundredths);
+}
+
+void TextScaleAtStart::Awake() {
+    if (engine::Engine* engine = GetEngine()) ApplyTextScale(*engine, SavedTextScale());
+}
 
 void SettingPanel::Init() {
     FirstInit();
+    ShowTextScale();
     const int level = level_ ? level_->Level.Value() : 0;
     const int difficulty = hardLevel_ ? hardLevel_->HardLevel() : 0;
     panel::SetText(GetNode(), "Level", paneltext::LevelLine(levelData, level, difficulty));
@@ -91,6 +126,13 @@ void SettingPanel::FirstInit() {
         }).UnRegisterWhenDestroyed(self);
     }
 
+    for (std::size_t k = 0; k < kTextScaleSteps.size(); ++k) {
+        panel::OnPress(self, "TextSize/Option (" + std::to_string(k) + ")", [this, k] {
+            if (engine::Engine* engine = GetEngine()) ChooseTextScale(*engine, kTextScaleSteps[k]);
+            ShowTextScale();
+        });
+    }
+
     auto back = [this] {
         Resume();
         panel::ClosePopup(GetNode());
@@ -105,6 +147,18 @@ void SettingPanel::FirstInit() {
         SendEvent(ResetItemEvent{});
         SendEvent(BackToHomeEvent{});
     });
+}
+
+// The chosen step stands out; the others are greyed.
+void SettingPanel::ShowTextScale() {
+    const int chosen = SavedTextScale();
+    for (std::size_t k = 0; k < kTextScaleSteps.size(); ++k) {
+        engine::Node* option = GetNode().Find("TextSize/Option (" + std::to_string(k) + ")");
+        if (!option) continue;
+        const bool on = kTextScaleSteps[k] == chosen;
+        if (auto* back = option->GetComponent<engine::ui::Image>()) back->color = on ? engine::Color::White() : kOtherBack;
+        if (engine::ui::Text* caption = panel::TextAt(*option, "Text")) caption->color = on ? kChosenCaption : kOtherCaption;
+    }
 }
 
 void SettingPanel::Resume() {

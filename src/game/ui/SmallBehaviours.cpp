@@ -136,7 +136,7 @@ void Test_ParentButton::Start() {
 
 void Test_ShowOutProgressBar::Shift(float dy) {
     engine::Node& n = GetNode();
-    if (engine::RectTransform* r = n.Rect())
+    if (engine::RectTransform* r = n.Rect(); r && !shiftOffset)
         r->anchoredPosition.y += dy;
     else
         n.SetLocalPosition(n.LocalPosition() + engine::Vec2{0, dy});

@@ -52,6 +52,9 @@ class Test_ParentButton : public IControllerExtension {
 class Test_ShowOutProgressBar : public IControllerExtension {
   public:
     float move = 80;
+    // For a node whose anchored position a slide drives (the run's top bar): the shift goes into
+    // the local offset, which the slide leaves alone.
+    bool shiftOffset = false;
     void Start() override;
 
   private:
