@@ -195,11 +195,18 @@ void HistoryPanel::ShowDetail(int runRow) {
     detailRecord_ = runOrder_[static_cast<std::size_t>(runRow)];
     FillDetail(Records()[static_cast<std::size_t>(detailRecord_)]);
     if (detail) detail->SetActive(true);
+    // The detail board stands where the list is; the rows must not show or take presses through it.
+    if (list) list->GetNode().SetActive(false);
+    if (engine::Node* title = GetNode().FindChild("Title")) title->SetActive(false);
 }
 
 void HistoryPanel::CloseDetail() {
+    const bool wasOpen = detailRecord_ >= 0;
     detailRecord_ = -1;
     if (detail) detail->SetActive(false);
+    if (!wasOpen) return;
+    if (list) list->GetNode().SetActive(!Records().empty());
+    if (engine::Node* title = GetNode().FindChild("Title")) title->SetActive(true);
 }
 
 int HistoryPanel::CellCount(engine::ui::ScrollList&) {

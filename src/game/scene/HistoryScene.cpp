@@ -55,9 +55,9 @@ Node* MakeBest(Node& content) {
         Node* half = Place(*n, name, {x, 0}, {800, 78});
         Picture(*half, "ui/history_best_row");
         Line(*half, "Mode", {-225, 0}, {320, 70}, 34, kGold)->bold = true;
-        Line(*half, "Result", {25, 0}, {110, 70}, 34, kParchment)->bold = true;
-        Line(*half, "Progress", {165, 0}, {180, 70}, 32, kParchment);
-        Line(*half, "Time", {330, 0}, {110, 70}, 32, kSoft);
+        Line(*half, "Result", {-15, 0}, {90, 70}, 34, kParchment)->bold = true;
+        Line(*half, "Progress", {140, 0}, {210, 70}, 32, kParchment);
+        Line(*half, "Time", {322, 0}, {140, 70}, 32, kSoft);
     }
     return n;
 }
@@ -106,26 +106,28 @@ void BuildDetail(Node& panel, HistoryPanel& history) {
         if (HistoryPanel* h = target.Get()) h->CloseDetail();
     });
 
-    auto* info = Label(*Place(*detail, "Info", {-500, 60}, {660, 560}), "", 38, kParchment, TextAnchor::UpperLeft);
-    info->lineSpacing = 1.45f;
+    auto* info = Label(*Place(*detail, "Info", {-500, 110}, {660, 460}), "", 38, kParchment, TextAnchor::UpperLeft);
+    info->lineSpacing = 1.3f;
 
-    Node* damage = Place(*detail, "Damage", {340, 60}, {900, 560});
-    Label(*Place(*damage, "Caption", {0, 250}, {600, 60}), "伤害来源", 42, kGold)->bold = true;
+    Node* damage = Place(*detail, "Damage", {340, 95}, {900, 490});
+    Label(*Place(*damage, "Caption", {0, 215}, {600, 60}), "伤害来源", 42, kGold)->bold = true;
     for (int i = 0; i < HistoryPanel::kDamageBars; ++i) {
-        Node* bar = Place(*damage, "Bar (" + std::to_string(i) + ")", {0, 180 - i * 62.f}, {900, 56});
-        Line(*bar, "Name", {-330, 0}, {220, 56}, 32, kParchment, TextAnchor::MiddleRight);
+        Node* bar = Place(*damage, "Bar (" + std::to_string(i) + ")", {0, 145 - i * 51.f}, {900, 48});
+        Line(*bar, "Name", {-330, 0}, {220, 48}, 32, kParchment, TextAnchor::MiddleRight);
         Node* track = Place(*bar, "Track", {40, 0}, {500, 36});
         Picture(*track, "ui/history_bar_track");
         auto* fill = Picture(*Fill(*track, "Fill"), "ui/history_bar_fill");
         fill->type = engine::ui::Image::Type::Filled;
         fill->fillMethod = engine::ui::Image::FillMethod::Horizontal;
-        Line(*bar, "Amount", {385, 0}, {150, 56}, 30, kSoft);
+        Line(*bar, "Amount", {385, 0}, {150, 48}, 30, kSoft);
     }
     Label(*Place(*damage, "None", {0, 40}, {800, 80}), "这一局没有造成伤害", 36, kSoft);
 
     // A long run holds many items: its lines wrap onto a second line rather than run off the board.
-    for (const auto& [name, y, h] : {std::tuple{"Skills", -250.f, 100.f}, {"Items", -345.f, 100.f}, {"Marks", -425.f, 50.f}})
-        Label(*Place(*detail, name, {0, y}, {1600, h}), "", 34, kParchment, TextAnchor::UpperLeft)->lineSpacing = 1.2f;
+    // A full item bar is the longest: smaller type, three lines.
+    for (const auto& [name, y, h, type] : {std::tuple{"Skills", -205.f, 90.f, 34.f}, {"Items", -320.f, 130.f, 28.f},
+                                           {"Marks", -420.f, 50.f, 34.f}})
+        Label(*Place(*detail, name, {0, y}, {1600, h}), "", type, kParchment, TextAnchor::UpperLeft)->lineSpacing = 1.2f;
     detail->SetActive(false);
 }
 

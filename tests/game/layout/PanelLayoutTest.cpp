@@ -21,7 +21,9 @@
 #include "game/frame/RunEvents.h"
 #include "game/frame/SkillEvents.h"
 #include "game/frame/UIEvents.h"
+#include "game/history/IRunHistoryModel.h"
 #include "game/home/CodexList.h"
+#include "game/home/HistoryPanel.h"
 #include "game/home/Test_Atlas.h"
 #include "game/layout/LayoutFixture.h"
 #include "game/platform/AdvertStandIn.h"
@@ -152,6 +154,31 @@ int LongestDescription(const std::string& table, int maxId = 1 << 30) {
     return best;
 }
 
+// The history with the widest records the game writes: a daily win with eight damage sources and a
+// full item bar, and a long loss, opened by its button; with detail, the newest run's detail too.
+bool History(LayoutTest& t, bool detail) {
+    auto* history = t.C().GetModel<IRunHistoryModel>();
+    if (!history) return false;
+    RunRecord won;
+    won.time = "2026-12-24T21:05:33", won.runId = "layout-1", won.gameType = 2, won.difficulty = 30;
+    won.seed = 9223372036854775807ull, won.dailyDate = "2026-12-24", won.result = std::string(kResultWon);
+    won.level = 40, won.step = 3, won.gameSeconds = 35999, won.kills = 9999, won.gold = 999999;
+    won.superGold = 99999;
+    for (int id : {0, 5, 12, 23, 30, 41}) won.skills.push_back({id, 10});
+    for (int i = 1; i <= 33; ++i) won.items.push_back(i);
+    for (int i = 0; i < 8; ++i) won.damage.push_back({"普通攻击" + std::to_string(i), 123456789.f / (i + 1)});
+    RunRecord lost = won;
+    lost.runId = "layout-2", lost.dailyDate.clear(), lost.result = std::string(kResultLost), lost.gameType = 1;
+    if (!history->Append(lost) || !history->Append(won)) return false;
+    if (!TapIn(t, "Canvas/Home/HistoryButton", "Canvas/Home/HistoryPanel")) return false;
+    if (!detail) return true;
+    auto* panel = t.At("Canvas/Home/HistoryPanel")->GetComponent<HistoryPanel>();
+    if (!panel) return false;
+    panel->ShowDetail(0);
+    t.Frames(30);
+    return t.Shown("Canvas/Home/HistoryPanel/Detail");
+}
+
 // One row per screen or panel.
 std::vector<PanelRow> Rows() {
     std::vector<PanelRow> rows = {
@@ -171,6 +198,8 @@ std::vector<PanelRow> Rows() {
         {"talk", {}, [](LayoutTest& t) { return OpenPopup(t, "Canvas/Home/TalkToPlayer"); }, "Canvas/Home/TalkToPlayer"},
         {"seed_entry", {}, [](LayoutTest& t) { return TapIn(t, "Canvas/Home/SeedButton", "Canvas/Home/SeedPanel"); },
          "Canvas/Home/SeedPanel"},
+        {"history", {}, [](LayoutTest& t) { return History(t, false); }, "Canvas/Home/HistoryPanel"},
+        {"history_detail", {}, [](LayoutTest& t) { return History(t, true); }, "Canvas/Home/HistoryPanel"},
         {"advert", {}, Advert, std::string(AdvertStandIn::kCanvasName) + "/Advert"},
         // The run's layer in a battle: top bar, level title, skill bar, item bar and buttons.
         {"battle", {1}, Battle, "Canvas/Game", Bound::Panel, {"Test_GetSkill"}},
