@@ -1,10 +1,13 @@
 #include "game/scene/GameScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
@@ -86,6 +89,48 @@ class BackdropArt : public IControllerExtension {
     }
 };
 
+// The drawn extent of the backdrop around the walking line, in world units: 2048-pixel-wide
+// pictures from the second ground strip's bottom to the sky's top.
+constexpr float kBackdropWidth = 20.48f;
+constexpr float kBackdropBelow = 3.8f;
+constexpr float kBackdropAbove = 8.f;
+
+// Keeps the backdrop covering the view as the window changes shape.
+class BackdropCover : public engine::Component {
+  public:
+    float line = 0;
+    void Update(float) override {
+        engine::Engine* e = GetEngine();
+        auto* render = e ? e->FindModule<engine::render::RenderModule>() : nullptr;
+        if (!render) return;
+        const float ppu = render->PixelsPerUnit();
+        if (!(ppu > 0)) return;
+        const engine::Vec2 screen = render->ScreenSize();
+        const engine::render::Camera2D* camera = render->GetCamera();
+        const engine::Vec2 at = camera ? camera->GetNode().WorldPosition() : engine::Vec2{};
+        const float s = BackdropCoverScale({screen.x / ppu, screen.y / ppu}, at, line);
+        engine::Node& node = GetNode();
+        if (node.LocalScale().x == s) return;
+        node.SetLocalScale({s, s});
+        node.SetLocalPosition({0, line * (1 - s)});
+    }
+};
+
+}  // namespace
+
+float BackdropCoverScale(engine::Vec2 view, engine::Vec2 camera, float walkingLine) {
+    float s = 1;
+    if (view.x > 0) s = std::max(s, (2 * std::abs(camera.x) + view.x) / kBackdropWidth);
+    if (view.y > 0) {
+        s = std::max(s, (walkingLine - (camera.y - view.y / 2)) / kBackdropBelow);
+        s = std::max(s, (camera.y + view.y / 2 - walkingLine) / kBackdropAbove);
+    }
+    // A hair more, so no seam of background colour shows at the very edge.
+    return s > 1 ? s * 1.01f : 1.f;
+}
+
+namespace {
+
 // The ground strip's walking line is 0.4 units below its top edge; backdrops have their horizon
 // 2.88 units above their centre; map objects stand on the bottom centre of their pictures.
 void BuildWorldArt(engine::Engine& engine) {
@@ -107,6 +152,7 @@ void BuildWorldArt(engine::Engine& engine) {
     auto* scroller = backdrop->AddComponent<Background>();
     scroller->FindLayers();
     backdrop->AddComponent<BackdropArt>();
+    backdrop->AddComponent<BackdropCover>()->line = line;
     for (engine::Node* n : {near, below})
         if (auto* r = n->GetComponent<engine::render::SpriteRenderer>())
             r->material = scroller->ground;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/Material.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "game/frame/RunEvents.h"
 #include "game/run/RunTestFixture.h"
+#include "game/scene/GameScene.h"
 
 namespace tarnwick {
 namespace {
@@ -77,3 +79,34 @@ TEST_F(BackdropPlacesTest, AnUnknownGameTypeLeavesThePlace) {
 
 }  // namespace
 }  // namespace tarnwick
+
+namespace {
+
+// The world view of a screen of that size: 100 reference pixels per unit, the reference screen
+// fitted inside it.
+engine::Vec2 ViewOf(float w, float h) {
+    const float ppu = 100 * std::min(w / 1920.f, h / 1080.f);
+    return {w / ppu, h / ppu};
+}
+
+}  // namespace
+
+TEST(BackdropCoverTest, TheBackdropCoversTheViewAtEveryScreenShape) {
+    const float line = -2;  // the ground's walking line
+    struct Case {
+        const char* name;
+        float w, h;
+    };
+    for (const Case& c : {Case{"16:9", 1280, 720}, Case{"19.5:9", 1560, 720}, Case{"4:3", 960, 720},
+                          Case{"21:9", 2520, 1080}, Case{"square", 1000, 1000}}) {
+        SCOPED_TRACE(c.name);
+        const engine::Vec2 view = ViewOf(c.w, c.h);
+        const float s = tarnwick::BackdropCoverScale(view, {0, 0}, line);
+        EXPECT_GE(s, 1.f);
+        EXPECT_GE(20.48f * s, view.x) << "bare sides";
+        EXPECT_LE(line - 3.8f * s, -view.y / 2) << "bare bottom";
+        EXPECT_GE(line + 8.f * s, view.y / 2) << "bare top";
+    }
+    EXPECT_EQ(tarnwick::BackdropCoverScale(ViewOf(1280, 720), {0, 0}, line), 1.f)
+        << "the reference screen is drawn as painted";
+}
