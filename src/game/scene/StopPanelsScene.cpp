@@ -101,26 +101,35 @@ void BuildShopWindow(Node& game) {
     window->AddComponent<ShopWindow>();
 }
 
-// Three rows of eleven cells under the gold counter, over the empty sky left of the level title;
-// a cell's picture shows only while the player holds an item for it.
+// Up to three rows of eleven cells under the gold counter, over the empty sky left of the level
+// title; the bar hangs from its top edge and shows only the rows the held items need (ItemPanel).
+// A cell's picture shows only while the player holds an item for it.
 void BuildItemBar(Node& game) {
     constexpr int kColumns = 11;
     constexpr float kCell = 58;
-    constexpr Vec2 kSize{kColumns * kCell + 24, 3 * kCell + 24};
-    Node* bar = Place(game, "ItemPanel", {22 + kSize.x / 2, -162 - kSize.y / 2}, kSize);
+    constexpr float kPad = 24;
+    constexpr Vec2 kSize{kColumns * kCell + kPad, 3 * kCell + kPad};
+    Node* bar = Place(game, "ItemPanel", {22 + kSize.x / 2, -162}, kSize);
     auto& r = bar->EnsureRect();
     r.anchorMin = r.anchorMax = {0, 1};
+    r.pivot = {0.5f, 1};
     Picture(*bar, "ui/item_bar_back");
     Node* cells = scene::Fill(*bar, "Cells");
     auto at = [&](int i) {
         const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.f) * kCell;
-        const float y = (1 - static_cast<float>(i / kColumns)) * kCell;
+        const float y = -(kPad / 2 + kCell / 2 + static_cast<float>(i / kColumns) * kCell);
         return Vec2{x, y};
     };
+    auto fromTop = [](Node* n) {
+        auto& rect = n->EnsureRect();
+        rect.anchorMin = rect.anchorMax = {0.5f, 1};
+        return n;
+    };
     for (int i = 0; i < ItemPanel::kSlots; ++i)
-        Picture(*Place(*cells, "Cell (" + std::to_string(i) + ")", at(i), {kCell - 4, kCell - 4}), "ui/item_cell");
+        Picture(*fromTop(Place(*cells, "Cell (" + std::to_string(i) + ")", at(i), {kCell - 4, kCell - 4})),
+                "ui/item_cell");
     for (int i = 0; i < ItemPanel::kSlots; ++i) {
-        Node* slot = Place(*bar, "Image (" + std::to_string(i) + ")", at(i), {kCell - 12, kCell - 12});
+        Node* slot = fromTop(Place(*bar, "Image (" + std::to_string(i) + ")", at(i), {kCell - 12, kCell - 12}));
         slot->AddComponent<engine::ui::Image>()->raycastTarget = true;
         slot->AddComponent<engine::ui::Button>();
         slot->SetActive(false);
@@ -129,7 +138,10 @@ void BuildItemBar(Node& game) {
     bar->SetSiblingIndex(2);
     // It hangs under the top bar and follows it down.
     bar->AddComponent<Test_ShowOutProgressBar>();
-    bar->AddComponent<ItemPanel>();
+    auto* panel = bar->AddComponent<ItemPanel>();
+    panel->columns = kColumns;
+    panel->rowHeight = kCell;
+    panel->padding = kPad;
 }
 
 void BuildItemDescription(Node& game) {

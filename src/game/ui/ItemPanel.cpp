@@ -44,12 +44,30 @@ void ItemPanel::HideAll() {
     ++generation_;
     for (auto& slot : slots)
         if (engine::Node* n = slot.Get()) n->SetActive(false);
+    FitRows(0);
+}
+
+int ItemPanel::RowsFor(int count) const {
+    const int perRow = std::max(columns, 1);
+    const int most = (kSlots + perRow - 1) / perRow;
+    return std::clamp((std::clamp(count, 0, kSlots) + perRow - 1) / perRow, 1, most);
+}
+
+// Empty rows of cells would stand over the sky for nothing: the bar grows a row at a time.
+void ItemPanel::FitRows(int count) {
+    const int cellsShown = RowsFor(count) * std::max(columns, 1);
+    engine::Node& self = GetNode();
+    if (engine::Node* cells = self.FindChild("Cells"))
+        for (std::size_t i = 0; i < cells->ChildCount(); ++i)
+            cells->Child(i)->SetActive(static_cast<int>(i) < cellsShown);
+    if (rowHeight > 0) self.EnsureRect().sizeDelta.y = static_cast<float>(RowsFor(count)) * rowHeight + padding;
 }
 
 void ItemPanel::ShowItems() {
     if (!player_ || !data_ || !data_->Loaded()) return;
     const unsigned generation = generation_;
     const int shown = std::min(static_cast<int>(player_->itemList.size()), kSlots);
+    FitRows(shown);
     engine::Weak<ItemPanel> self(this);
     for (int i = 0; i < shown; ++i) {
         const int item = player_->itemList[i];

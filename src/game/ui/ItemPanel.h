@@ -19,14 +19,22 @@ class ItemPanel : public IControllerExtension {
   public:
     static constexpr int kSlots = 33;
     std::array<engine::Weak<engine::Node>, kSlots> slots;
+    // The grid, set by the scene: the bar shows as many rows as the held items fill, at least one.
+    int columns = kSlots;
+    float rowHeight = 0;
+    float padding = 0;
 
     void Start() override;
     // Shows the player's items as the list holds them now.
     void ShowItems();
     // Hides every slot; pictures still on their way are dropped.
     void HideAll();
+    // Rows shown for that many held items.
+    int RowsFor(int count) const;
 
   private:
+    void FitRows(int count);
+
     IPlayerModel* player_ = nullptr;
     IDataModel* data_ = nullptr;
     unsigned generation_ = 0;

@@ -327,12 +327,17 @@ TEST_F(StopPanelsTest, AWareBoughtBeforeItsPictureArrivesStaysSoldOut) {
 // ---- item bar and item description ----
 
 TEST_F(StopPanelsTest, TheItemBarShowsTheFirstThirtyThreeItems) {
-    for (int held : {0, 1, 33, 34}) {
+    // Held items and the rows of cells the bar grows to hold them.
+    const std::pair<int, int> rowsFor[] = {{0, 1}, {1, 1}, {12, 2}, {33, 3}, {34, 3}};
+    for (auto [held, rows] : rowsFor) {
         Send(ResetItemEvent{});
         Model()->itemList.clear();
         GiveItems(held);
         const int shown = std::min(held, 33);
         EXPECT_EQ(ItemsShown(), shown) << held << " items";
+        int cells = 0;
+        for (int i = 0; i < ItemPanel::kSlots; ++i) cells += Shown("ItemPanel/Cells/Cell (" + std::to_string(i) + ")");
+        EXPECT_EQ(cells, rows * 11) << held << " items";
         if (shown == 0) continue;
         // The last slot shown opens the item it stands for.
         auto opened = Record<OpenItemDesPanelEvent>();
