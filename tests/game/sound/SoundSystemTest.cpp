@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/EnvOverride.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/SoundPlayer.h"
@@ -35,23 +36,7 @@ std::string AddressOf(Effect e) {
     return std::string(sound::Of(e).address);
 }
 
-class EnvOverride {
-  public:
-    EnvOverride(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~EnvOverride() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using tarnwick::test::EnvOverride;
 
 class SoundSystemTest : public RunTest {
   protected:
